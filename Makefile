@@ -1,0 +1,31 @@
+# A thin front over CMake. build/ is the program folder: the game, data/, sound/, save/.
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+.PHONY: all deps configure run test bench clean sanitize
+
+all: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+deps:
+	@scripts/install-deps
+
+configure: deps
+	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja
+
+run: all
+	cd $(BUILD) && ./kestrune2
+
+test: all
+	@scripts/run-tests $(BUILD)
+
+bench: all
+	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
+
+sanitize: deps
+	@test -f build-asan/build.ninja || cmake -S . -B build-asan -G Ninja -DK2_SANITIZE=ON
+	@cmake --build build-asan -j $(JOBS)
+	@cd build-asan && ctest --output-on-failure -j $(JOBS) -E '^e2e\.'
+
+clean:
+	rm -rf $(BUILD) build-asan

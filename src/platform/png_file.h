@@ -1,0 +1,8 @@
+// PNG files for screenshots of the headless driver and the art contact sheets.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// pixels are 0x00RRGGBB, pitch in pixels. Returns false on failure.
+bool WritePngFile(const std::string& path, int w, int h, const uint32_t* pixels, int pitch);

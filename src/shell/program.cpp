@@ -1,0 +1,116 @@
+#include "shell/program.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "objects/math.h"
+#include "objects/play_state.h"
+#include "objects/pools.h"
+#include "persist/config.h"
+#include "persist/keys.h"
+#include "platform/kit.h"
+#include "play/debug_state.h"
+#include "shell/bitmap_text.h"
+#include "shell/file_error.h"
+#include "shell/frame_driver.h"
+#include "shell/sound.h"
+#include "shell/title_placeholder.h"
+
+int frameImages[2];
+
+namespace {
+
+[[noreturn]] void QuietExit() {
+  EndKit();
+  std::exit(0);
+}
+
+int LoadRequiredImage(const char* path) {
+  int image = LoadImageFile(path);
+  if (image == -1) FatalFileError(path);
+  return image;
+}
+
+}  // namespace
+
+void LoadFrameImages() {
+  frameImages[0] = LoadRequiredImage("data\\waku.bmp");
+  frameImages[1] = DeriveSubImage(0, 0, 160, 480, frameImages[0]);
+}
+
+void ShowSplash() {
+  // Data of another version would draw the wrong pictures or worse: leave without a word.
+  char line[32] = {};
+  int file = OpenDataFile("data\\kestrune_02.dat");
+  if (file == -1) QuietExit();
+  if (ReadDataLine(line, sizeof line, file) == -1) line[0] = '\0';
+  CloseDataFile(file);
+  if (std::strcmp(line, "kes_02_c79.1") != 0) QuietExit();
+
+  int total = 0, free = 0;
+  GetVideoMemory(&total, &free);
+  char vram[64];
+  std::snprintf(vram, sizeof vram, "VRAM: %10d Kbytes", free / 1000);
+
+  int back = LoadRequiredImage("data\\splash_back.bmp");
+  int sita = LoadRequiredImage("data\\splash_sita.bmp");
+  int trk = LoadRequiredImage("data\\splash_trk.bmp");
+
+  for (int i = 0; i < 60; ++i) EndFrame();
+  int y = 336;
+  for (int i = 0; i < 120; ++i) {
+    DrawImageRotated(320, 240, 2.0, 0.0, back, 1, 0);
+    DrawImageRotated(320, y, 2.0, 0.0, trk, 1, 0);
+    DrawImageRotated(320, 368, 2.0, 0.0, sita, 1, 0);
+    DrawSystemText(192, 272, vram, MakeColor(255, 255, 255), 0);
+    if (y > 176) y -= 4;
+    EndFrame();
+  }
+  DeleteImage(back);
+  DeleteImage(sita);
+  DeleteImage(trk);
+}
+
+int ProgramMain() {
+  int fullScreen = FullScreenAnswerPreset();
+  if (fullScreen < 0) {
+    fullScreen = ShowMessageBox("フルスクリーンで起動しますか？", "Kestrune 2", kBoxYesNoQuestion);
+  }
+  SetWindowTitle("Kestrune 2 c79.1  T.R.K.");
+  if (!fullScreen) {
+    ChangeWindowMode(1);
+    AllowWindowResize(1, 1);
+    SetWindowScale(1.0, -1.0);
+  }
+  if (InitKit() == -1) return -1;
+  SetScreenMode(640, 480, 16, 60);
+  SetClipRect(0, 0, 640, 480);
+  UseArchiveFiles(1);
+  SetArchiveExtension("dat");
+  SetSoundLoadMode(3);
+
+  ShuffleRandomTable();
+  InitMusicList();
+  LoadSoundEffects();
+  LoadFrameImages();
+
+  ClearPlayState();
+
+  LoadKeys();
+  LoadFonts();
+  LoadConfig();
+  ApplyVolumes();
+  BuildTrigTables();
+
+  SetProjectionConstants();
+  SetPoolCapacities();
+  viewWidth = 384;
+  debugMode = 0;
+  for (int& v : debugViews) v = 0;
+  debugKeyLatch = 0;
+
+  ShowSplash();
+
+  for (;;) TitlePlaceholder();
+}

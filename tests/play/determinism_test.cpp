@@ -1,0 +1,135 @@
+// A game is its input bytes: 3000 frames on the test range — flying, firing, shooting
+// targets down, picking up their items and flying into trouble — played twice from the same
+// start give the same state after every frame, and so does the playback of the bytes the
+// first run recorded.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "objects/math.h"
+#include "objects/play_state.h"
+#include "objects/pools.h"
+#include "persist/keys.h"
+#include "platform/driver.h"
+#include "platform/kit.h"
+#include "platform/kit_core.h"
+#include "play/autopilot.h"
+#include "play/debug_state.h"
+#include "play/stage_loop.h"
+#include "play/stage_state.h"
+#include "play/state_hash.h"
+#include "play/test_range.h"
+#include "shell/sound.h"
+#include "stages/graphics_registry.h"
+
+namespace {
+
+constexpr int kFrames = 3000;
+constexpr int kUp = 0x8, kDown = 0x1, kLeft = 0x2, kRight = 0x4, kShot = 0x10;
+
+// What the player does, by the frame of the game (the record position being written).
+// Every word stays within the bits a recording keeps (directions and buttons 1 to 3).
+int ScenarioWord() {
+  const int f = inputPosition - 33;
+  if (f < 700) return AutopilotWord();  // shoot targets down, collect, dodge
+  if (f < 1100) {
+    // Charge up among the hovering targets and sweep from side to side: trouble.
+    return kUp | kShot | ((f / 90) % 2 ? kRight : kLeft);
+  }
+  if (f < 1300) return (f / 40) % 2 ? kDown : 0;  // drift down without firing
+  // Fly on, with spells of holding fire.
+  const int w = AutopilotWord();
+  return (f / 200) % 4 == 3 ? (w & ~kShot) : w;
+}
+
+struct Frame {
+  StateHashes h;
+};
+
+class DeterminismTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    DriverOptions headless;
+    headless.headless = true;
+    ConfigureKit(headless);
+    kit::SetProgramFolder(K2_PROGRAM_DIR);
+    BuildTrigTables();
+    ShuffleRandomTable();
+    SetProjectionConstants();
+    SetPoolCapacities();
+    DefaultKeys();
+    InitMusicList();
+    LoadSoundEffects();
+    viewWidth = 384;
+    debugMode = 0;
+  }
+  void TearDown() override {
+    SetLiveInputSource(nullptr);
+    replayMode = 0;
+    for (int slot = 0; slot < kGraphSlotCount; ++slot) ReleaseSheet(slot);
+    StopSoundHandle(musicHandle);
+    DeleteSoundHandle(musicHandle);
+    musicHandle = -1;
+    kit::SetProgramFolder("");
+    ConfigureKit(DriverOptions{});
+  }
+
+  static std::vector<Frame> Run(int mode) {
+    replayMode = mode;
+    ResetTestRangeGame();
+    SetUpTestRange();
+    SetLiveInputSource(ScenarioWord);
+    std::vector<Frame> frames;
+    frames.reserve(kFrames);
+    for (int f = 0; f < kFrames; ++f) {
+      StepGame();
+      CountStageEnd();
+      frames.push_back({HashGameStateParts()});
+    }
+    return frames;
+  }
+
+  // The first frame where the runs part, with what differs there.
+  static void ExpectSame(const std::vector<Frame>& a, const std::vector<Frame>& b,
+                         const char* what) {
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t f = 0; f < a.size(); ++f) {
+      if (a[f].h.all == b[f].h.all) continue;
+      std::string parts;
+      for (int p = 0; p < kPoolCount; ++p)
+        if (a[f].h.pool[p] != b[f].h.pool[p]) parts += std::string(" ") + poolNames[p];
+      if (a[f].h.play != b[f].h.play) parts += " play-state";
+      FAIL() << what << ": frame " << f << " differs in" << parts;
+    }
+  }
+};
+
+TEST_F(DeterminismTest, TheSameInputPlaysTheSameGameAndItsRecordPlaysItBack) {
+  const std::vector<Frame> first = Run(0);
+
+  // The scenario really played: it moved, shot targets down, picked up items, was hit.
+  EXPECT_GT(stageStats[kTestRangeStageIndex][kEnemyPoints], 0);
+  EXPECT_GT(stageStats[kTestRangeStageIndex][kHitPoints], 0);
+  EXPECT_GT(meatTotal, 0);
+  EXPECT_GT(stageStats[kTestRangeStageIndex][kItemPoints], 0);
+  EXPECT_GE(missTotal, 1);
+  EXPECT_EQ(inputPosition, 32 + kFrames);
+  std::vector<signed char> recorded(inputRecord + 33, inputRecord + 33 + kFrames);
+
+  const std::vector<Frame> second = Run(0);
+  ExpectSame(first, second, "the second live run");
+  EXPECT_EQ(std::vector<signed char>(inputRecord + 33, inputRecord + 33 + kFrames), recorded);
+
+  const std::vector<Frame> playback = Run(1);
+  ExpectSame(first, playback, "the playback");
+
+  // And the hash does see a difference: one changed byte changes the game from there on.
+  inputRecord[33 + 500] = static_cast<signed char>(inputRecord[33 + 500] ^ kLeft ^ kRight);
+  const std::vector<Frame> changed = Run(1);
+  EXPECT_EQ(changed[499].h.all, first[499].h.all);
+  EXPECT_NE(changed[500].h.all, first[500].h.all);
+}
+
+}  // namespace
