@@ -105,14 +105,6 @@ void TouchFriends(GameObject& e) {
   }
 }
 
-int EnemyImage(int sequence, int frame) {
-  // The registry does not check its indexes; a behaviour that let its frame run past its
-  // sequence shows nothing rather than reading beside the table.
-  if (sequence < 0 || sequence >= kEnemySeqCount || frame < 0 || frame >= kEnemySeqFrames)
-    return 0;
-  return enemySeqs[sequence][frame];
-}
-
 void RunBehaviour(const EnemyBehaviour* const* table, int slot) {
   GameObject& e = enemyPool.slot[slot];
   if (e.type < 0 || e.type >= kEnemyTypeLimit) return;
@@ -150,7 +142,7 @@ void UpdateEnemies() {
     if (e.state == 0) continue;
     if (e.flash > 0) e.flash -= 1;
     RunBehaviour(table, i);
-    e.handle = EnemyImage(e.sequence, e.frame);
+    e.handle = EnemySequenceImage(e.sequence, e.frame);
     if (e.state == 2 && e.type < kFirstScriptType) TouchFriends(e);
   }
 }

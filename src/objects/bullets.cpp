@@ -48,11 +48,6 @@ bool StaysOutsideRegion(int type) {
          type == kBulletWavingArm;
 }
 
-int BulletImage(int sequence, int frame) {
-  if (sequence < 0 || sequence >= kSeqCount || frame < 0 || frame >= kSeqFrames) return 0;
-  return bulletSeqs[sequence][frame];
-}
-
 void StepSlowSpin(GameObject& b) {
   b.blend = 0;
   if (++b.frameTimer > 2) {
@@ -336,7 +331,7 @@ void UpdateEnemyBullets() {
       // Waiting out the delay: no move, no test. It shows the spawn glint.
       b.wt -= 1;
       if (b.wt >= -2) {
-        b.handle = BulletImage(15, 0);
+        b.handle = SequenceImage(bulletSeqs, 15, 0);
         continue;
       }
       b.state = 2;
@@ -358,6 +353,6 @@ void UpdateEnemyBullets() {
       StepVanishing(b);
       if (b.state == 0) continue;
     }
-    b.handle = BulletImage(b.sequence, b.frame);
+    b.handle = SequenceImage(bulletSeqs, b.sequence, b.frame);
   }
 }

@@ -15,11 +15,6 @@ namespace {
 constexpr int kSoundGet = 2;      // "sound\wav_get1.wav"
 constexpr int kSoundPowerUp = 3;  // "sound\wav_powerup.wav"
 
-int ItemImage(int sequence, int frame) {
-  if (sequence < 0 || sequence >= kSeqCount || frame < 0 || frame >= kSeqFrames) return 0;
-  return itemSeqs[sequence][frame];
-}
-
 // One item out of the enemy; false when the pool is full.
 bool DropOne(const GameObject& enemy, int kind) {
   int slot = FindFreeSlot(itemPool, 0);
@@ -159,6 +154,6 @@ void UpdateItems() {
         ++o.frameTimer;
       }
     }
-    if (o.state != 0) o.handle = ItemImage(o.sequence, o.frame);
+    if (o.state != 0) o.handle = SequenceImage(itemSeqs, o.sequence, o.frame);
   }
 }

@@ -14,11 +14,6 @@ namespace {
 
 constexpr int kMuzzleFlash = 12;
 
-int SeqImage(const int (&seqs)[kSeqCount][kSeqFrames], int sequence, int frame) {
-  if (sequence < 0 || sequence >= kSeqCount || frame < 0 || frame >= kSeqFrames) return 0;
-  return seqs[sequence][frame];
-}
-
 // Score texts and similar (types 100..199): they drift, then rise and fade out.
 void StepRisingText(GameObject& p) {
   p.x += p.xv;
@@ -112,11 +107,11 @@ void UpdateParticles() {
     }
     if (p.state == 0) continue;
     if (type >= 0 && type <= 98) {
-      p.handle = SeqImage(particleSeqs, p.sequence, p.frame);
+      p.handle = SequenceImage(particleSeqs, p.sequence, p.frame);
     } else if (type >= 132 && type <= 139) {
       p.handle = particleSeqs[64][0];
     } else if (type >= 240 && type <= 263) {
-      p.handle = SeqImage(messageSeqs, p.sequence, p.frame);
+      p.handle = SequenceImage(messageSeqs, p.sequence, p.frame);
     }
   }
 }

@@ -19,11 +19,6 @@ constexpr int kSoundShipBlast = 12;  // "sound\wav_bomjiki.wav"
 // Pad bits of the input word.
 constexpr int kPadDown = 1, kPadLeft = 2, kPadRight = 4, kPadUp = 8;
 
-int FriendImage(int sequence, int frame) {
-  if (sequence < 0 || sequence >= kSeqCount || frame < 0 || frame >= kSeqFrames) return 0;
-  return friendSeqs[sequence][frame];
-}
-
 // Eight fireballs around the ship; each takes its four draws in the order angle, radius,
 // speed, delay, and the draws are taken before the spawn so the order never depends on
 // how a compiler evaluates arguments.
@@ -157,7 +152,7 @@ void UpdateFriends() {
         default: break;
       }
     }
-    o.handle = FriendImage(o.sequence, o.frame);
+    o.handle = SequenceImage(friendSeqs, o.sequence, o.frame);
   }
 }
 

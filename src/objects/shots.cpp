@@ -2,8 +2,11 @@
 // it against the enemies, pays the hit and the kill, and turns a hitting shot into a spark.
 #include "objects/shots.h"
 
+#include "enemies/framework.h"
+
 #include <cstdint>
 
+#include "enemies/framework.h"
 #include "objects/items.h"
 #include "objects/math.h"
 #include "objects/particles.h"
@@ -25,11 +28,6 @@ struct ShotKind {
 };
 constexpr ShotKind kHandShot = {10, 32, 112, 256, 2};
 constexpr ShotKind kSideGunShot = {36, 32, 96, 96, 0};
-
-int ShotImage(int sequence, int frame) {
-  if (sequence < 0 || sequence >= kSeqCount || frame < 0 || frame >= kSeqFrames) return 0;
-  return shotSeqs[sequence][frame];
-}
 
 void SpawnShot(const GameObject& gun, const ShotKind& kind, int startAngle) {
   int slot = FindFreeSlot(shotPool, 0);
@@ -92,13 +90,7 @@ void DestroyEnemy(int enemySlot) {
   GameObject& e = enemyPool.slot[enemySlot];
   if (invincibleTimer == 0) AddScore(e.power, 0);
   DropItems(enemySlot);
-  e.state = 3;
-  e.paramA = 0;
-  e.power = 0;
-  e.drops[0] = e.drops[1] = e.drops[2] = 0;
-  e.counterC = 0;
-  e.mode = 0;
-  e.wt = 0;
+  RetireEnemy(enemySlot);  // paid already: it now dies like any retired enemy
   e.flash = 64;
 }
 
@@ -144,7 +136,7 @@ void StepFlyingShot(GameObject& s) {
   // A shot leaving the field this frame may still hit on its way out.
   int e = FindHitEnemy(s);
   if (e >= 0) HitEnemy(s, e);
-  s.handle = ShotImage(s.sequence, s.frame);
+  s.handle = SequenceImage(shotSeqs, s.sequence, s.frame);
 }
 
 void StepSpark(GameObject& s) {
@@ -160,7 +152,7 @@ void StepSpark(GameObject& s) {
   }
   s.flip = s.flip ? 0 : 1;
   s.drawAngle = s.flip == 1 ? WrapAngle(s.angle + 512) : s.angle;
-  s.handle = ShotImage(s.sequence, s.frame);
+  s.handle = SequenceImage(shotSeqs, s.sequence, s.frame);
 }
 
 }  // namespace

@@ -103,17 +103,29 @@ void ReleaseSheet(int slot) {
 
 void LoadCommonGraphics() {
   for (int slot = 0; slot < kGraphSlotCount; ++slot) ReleaseSheet(slot);
-  for (int i = 0; i < kCommonSheetCount; ++i) {
-    const SheetLayout& sheet = kCommonSheets[i];
-    LoadSheet(sheet.slot, sheet.path);
-    for (int r = 0; r < sheet.runCount; ++r) {
-      const CellRun& run = sheet.runs[r];
-      int* cells = SequenceSetCells(run.set);
-      const int frames = SequenceSetFrames(run.set);
-      for (int f = 0; f < run.frames; ++f) {
-        CellRect c = FrameRect(run, f);
-        cells[run.sequence * frames + f] = CutCell(sheet.slot, c.x, c.y, c.w, c.h);
-      }
+  for (int i = 0; i < kCommonSheetCount; ++i) LoadLaidOutSheet(kCommonSheets[i]);
+}
+
+void LoadLaidOutSheet(const SheetLayout& sheet) {
+  LoadSheet(sheet.slot, sheet.path);
+  for (int r = 0; r < sheet.runCount; ++r) {
+    const CellRun& run = sheet.runs[r];
+    int* cells = SequenceSetCells(run.set);
+    const int frames = SequenceSetFrames(run.set);
+    for (int f = 0; f < run.frames; ++f) {
+      CellRect c = FrameRect(run, f);
+      cells[run.sequence * frames + f] = CutCell(sheet.slot, c.x, c.y, c.w, c.h);
     }
   }
+}
+
+int SequenceImage(const int (&seqs)[kSeqCount][kSeqFrames], int sequence, int frame) {
+  if (sequence < 0 || sequence >= kSeqCount || frame < 0 || frame >= kSeqFrames) return 0;
+  return seqs[sequence][frame];
+}
+
+int EnemySequenceImage(int sequence, int frame) {
+  if (sequence < 0 || sequence >= kEnemySeqCount || frame < 0 || frame >= kEnemySeqFrames)
+    return 0;
+  return enemySeqs[sequence][frame];
 }

@@ -29,6 +29,12 @@ extern int messageSeqs[kSeqCount][kSeqFrames];
 extern int hudSeqs[kSeqCount][kSeqFrames];
 extern int enemySeqs[kEnemySeqCount][kEnemySeqFrames];
 
+// The image of (sequence, frame) in a set, or 0 (nothing drawn) when an object's sequence
+// or frame runs outside the set: a behaviour that overruns its animation shows nothing
+// rather than reading beside the table.
+int SequenceImage(const int (&seqs)[kSeqCount][kSeqFrames], int sequence, int frame);
+int EnemySequenceImage(int sequence, int frame);
+
 // Loads the file into the slot. A slot that is already loaded is reported ("多重読み込み")
 // and kept as it is (result -1); a file that cannot be read ends the program.
 int LoadSheet(int slot, const char* path);
@@ -41,6 +47,8 @@ void ReleaseSheet(int slot);
 const char* SheetName(int slot);
 // Releases every slot, then loads and cuts the common sheets, filling the sequence sets.
 void LoadCommonGraphics();
+// Loads one sheet into its slot and files its cells into their sequence sets as laid out.
+void LoadLaidOutSheet(const SheetLayout& sheet);
 
 // The sequence set as a flat array: entry sequence * frames + frame. For the tools that
 // walk the sets by number (contact sheets, tests).

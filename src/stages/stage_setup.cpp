@@ -84,18 +84,7 @@ void LoadStageMaps(int id) {
 
 void LoadStageSheets(int id) {
   for (const StageSheet& s : kStageSheets) {
-    if (s.stageId != id) continue;
-    const SheetLayout& sheet = s.layout;
-    LoadSheet(sheet.slot, sheet.path);
-    for (int r = 0; r < sheet.runCount; ++r) {
-      const CellRun& run = sheet.runs[r];
-      int* cells = SequenceSetCells(run.set);
-      const int frames = SequenceSetFrames(run.set);
-      for (int f = 0; f < run.frames; ++f) {
-        CellRect c = FrameRect(run, f);
-        cells[run.sequence * frames + f] = CutCell(sheet.slot, c.x, c.y, c.w, c.h);
-      }
-    }
+    if (s.stageId == id) LoadLaidOutSheet(s.layout);
   }
 }
 

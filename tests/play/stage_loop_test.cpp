@@ -117,7 +117,6 @@ TEST_F(StageLoopTest, TheRecordedByteIsTheRemainderBy4095CutToEightBitsAndPlaysB
     ReadFrameInput();
     EXPECT_EQ(padState, c.playback) << std::hex << c.word;
   }
-  EXPECT_EQ(-128 & ~0x7F, int(0xFFFFFF80)) << "bits 7 to 31";
 }
 
 TEST_F(StageLoopTest, TheFireRuleCountsDownTheCooldownAndTheLiveShots) {

@@ -130,8 +130,11 @@ TEST_F(StageSetupTest, AnUnlistedStageHasTheShipTheAnchorAndTheTitleTune) {
   EXPECT_EQ(ship.type, 1);
   EXPECT_EQ(ship.hp, 3);
   EXPECT_GT(AliveCount(friendPool), 1);  // the options hang on it
-  for (int i = 0; i < friendPool.capacity; ++i)
-    if (friendPool.slot[i].state) EXPECT_TRUE(friendPool.slot[i].type == 1 || friendPool.slot[i].type >= 16);
+  for (int i = 0; i < friendPool.capacity; ++i) {
+    if (friendPool.slot[i].state) {
+      EXPECT_TRUE(friendPool.slot[i].type == 1 || friendPool.slot[i].type >= 16);
+    }
+  }
 
   // The anchor, then the test range's controller in the next free slot.
   EXPECT_EQ(AliveCount(enemyPool), 2);
