@@ -42,7 +42,8 @@ int ReadFirstWord(const std::string& path, char* out, int size, bool* cut) {
 // went elsewhere; the address file is only read, so either place will do.
 std::string AddressFilePath() {
   std::string path = SaveFolderPath("url.txt");
-  if (!path.empty() && std::FILE* probe = std::fopen(path.c_str(), "rb")) {
+  FILE* probe = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+  if (probe) {
     std::fclose(probe);
     return path;
   }
@@ -64,11 +65,10 @@ void LoadPlayerName() {
 }
 
 // The address becomes the front of a URL the HTTP client fetches, so it must be one: http or
-// https, printable ASCII, and short enough that the longest request made from it (the upload
-// script and its query) stays within 255 characters.
-// The upload is the longest: the script's 28 characters and a query of at most 73 (five
-// numbers of up to 10 digits, an 8-character name percent-encoded to 24, an 11-character
-// date, the separators and the two "0" fields) leave 154 for the address.
+// https, printable ASCII, and short enough that the longest request made from it stays within
+// 255 characters. That is the upload: the script's 28 characters and a query of at most 73
+// (three numbers of up to 10 digits, an 8-character name percent-encoded to 24, an
+// 11-character date, six separators and the two "0" fields) leave 154 for the address.
 int ValidServerAddress(const char* text) {
   size_t scheme = std::strncmp(text, "http://", 7) == 0    ? 7
                   : std::strncmp(text, "https://", 8) == 0 ? 8

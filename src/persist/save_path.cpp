@@ -39,8 +39,7 @@ const std::string& SaveFolder() {
   decidedFor = programSave;
   decided.clear();
   if (!programSave.empty() && UsableFolder(programSave)) {
-    decided = programSave + "/";
-    std::fprintf(stderr, "kestrune2: save files in %s\n", programSave.c_str());
+    decided = programSave + "/";  // the usual place: nothing to say
     return decided;
   }
   std::string user = UserSaveFolder();

@@ -7,6 +7,7 @@
 #include <string>
 
 // The real path of a save file, given as its plain name ("rank_list.dat") or as the game
-// path ("save\\rank_list.dat"). The folder is chosen and made on first use and said on
-// standard error once. "" when the name reaches outside the folder or no folder can be made.
+// path ("save\\rank_list.dat"). The folder is chosen and made on first use; when it is not
+// the program's own, standard error says which once. "" when the name reaches outside the
+// folder or no folder can be made.
 std::string SaveFolderPath(const char* name);

@@ -12,6 +12,7 @@
 #include "objects/pools.h"
 #include "objects/ship.h"
 #include "objects/shots.h"
+#include "persist/config.h"
 #include "platform/kit.h"
 #include "play/debug_state.h"
 #include "play/renderer.h"
@@ -19,8 +20,6 @@
 #include "shell/bitmap_text.h"
 #include "shell/frame_driver.h"
 
-int playFrames;
-int playHours;
 
 namespace {
 

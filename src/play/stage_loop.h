@@ -15,10 +15,6 @@ struct StageControl {
   int screenshotMessage;  // frames left to show the screenshot notice
 };
 
-// Play-time statistics of the configuration: frames of live play, and whole hours of them.
-extern int playFrames;
-extern int playHours;
-
 // Runs the stage set up before it until something leaves an end code in gameState.
 void RunStage();
 

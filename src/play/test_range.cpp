@@ -1,9 +1,10 @@
 #include "play/test_range.h"
 
 #include "enemies/test_range.h"
-#include "objects/math.h"
 #include "objects/play_state.h"
+#include "objects/pools.h"
 #include "platform/kit.h"
+#include "play/game_flow.h"
 #include "play/hud.h"
 #include "play/stage_loop.h"
 #include "play/stage_state.h"
@@ -11,24 +12,19 @@
 #include "stages/graphics_registry.h"
 #include "stages/stage_setup.h"
 
-void ResetTestRangeGame() {
-  shieldSlot = -1;
-  barrierSlot = -1;
-  score = meatTotal = extendPoints = 0;
-  invincibleTimer = gameOverTimer = smokeTimer = 0;
-  rankingColumn = spareValue = reservedPlayValue = 0;
-  bonusLevel = powerLevel = shotCooldown = 0;
-  shieldActive = stagePhase = stageClearTimer = missTotal = 0;
-  randomCursor = 0;
-  playerSlot = 0;
-  for (auto& row : stageStats)
-    for (int& v : row) v = 0;
-  shipsLeft = 3;
-  extendEvery = 1000000;
-  invincibleTime = 180;
-  creditsNext = 99;
-  inputPosition = 32;
+namespace {
 
+bool RangeControllerPlaced() {
+  for (int i = 0; i < enemyPool.capacity; ++i)
+    if (enemyPool.slot[i].state != 0 && enemyPool.slot[i].type == kTestRangeController)
+      return true;
+  return false;
+}
+
+}  // namespace
+
+void ResetTestRangeGame() {
+  ResetGame();
   stageIndex = kTestRangeStageIndex;
   stageId = stageSequence[stageIndex];
   stageArea = 1;
@@ -40,7 +36,9 @@ void SetUpTestRange() {
   LoadCommonGraphics();
   SetUpStage();
   vramMaxUsed = 0;
-  PlaceTestRange();
+  // Stage set-up places the range's controller for a stage without a script; one more would
+  // send every target twice.
+  if (!RangeControllerPlaced()) PlaceTestRange();
 }
 
 int RunTestRange() {

@@ -9,13 +9,19 @@
 #include "objects/pools.h"
 #include "persist/config.h"
 #include "persist/keys.h"
+#include "persist/player.h"
+#include "persist/replays.h"
+#include "persist/title.h"
 #include "platform/kit.h"
 #include "play/debug_state.h"
+#include "play/game_flow.h"
+#include "play/stage_select.h"
+#include "play/stage_state.h"
+#include "play/test_range.h"
 #include "shell/bitmap_text.h"
 #include "shell/file_error.h"
 #include "shell/frame_driver.h"
 #include "shell/sound.h"
-#include "shell/title_placeholder.h"
 
 int frameImages[2];
 
@@ -30,6 +36,37 @@ int LoadRequiredImage(const char* path) {
   int image = LoadImageFile(path);
   if (image == -1) FatalFileError(path);
   return image;
+}
+
+// One turn of the main loop: the title, then a new game from the stage select or the
+// playback of a replay, then back to the title.
+void RunTitleAndGame() {
+  const int choice = TitleScreen();
+  if (choice == 1) {
+    replayMode = 0;
+    rankingColumn = 0;
+    credits = creditsNext;
+    stageIndex = 0;
+    stageArea = 1;
+    SelectStage();
+    // Only reachable in debug mode: the test range is a place to try things, not a game,
+    // so it keeps out of the ranking and the replays.
+    if (stageIndex == kTestRangeStageIndex) {
+      RunTestRange();
+      return;
+    }
+  } else if (choice == 2) {
+    if (ReplayLoadMenu() == 0) return;
+    replayMode = 1;
+    credits = 0;
+  } else {
+    return;
+  }
+  // The index comes from the stage select or a replay file; one past the stage order would
+  // be read from beyond its table.
+  if (stageIndex < 0 || stageIndex >= int(sizeof stageSequence / sizeof stageSequence[0])) return;
+  stageId = stageSequence[stageIndex];
+  RunGame();
 }
 
 }  // namespace
@@ -99,6 +136,7 @@ int ProgramMain() {
 
   LoadKeys();
   LoadFonts();
+  LoadPlayerAndServer();
   LoadConfig();
   ApplyVolumes();
   BuildTrigTables();
@@ -112,5 +150,5 @@ int ProgramMain() {
 
   ShowSplash();
 
-  for (;;) TitlePlaceholder();
+  for (;;) RunTitleAndGame();
 }

@@ -6,6 +6,7 @@
 #include "objects/play_state.h"
 #include "objects/pools.h"
 #include "objects/ship.h"
+#include "play/stage_banner.h"
 #include "play/stage_state.h"
 #include "shell/sound.h"
 #include "stages/graphics_registry.h"
@@ -130,8 +131,7 @@ void SetUpStage() {
     PlaceTestRange();
   }
 
-  // STAGE BANNER: ShowStageBanner() (play/stage_banner.h, game flow) belongs here, before
-  // the music starts; its header did not exist yet when set-up was written.
+  ShowStageBanner();
 
   PlayMusic(plan ? plan->tune : kTitleTune);
 }

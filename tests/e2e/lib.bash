@@ -20,3 +20,13 @@ make_program_folder() {
   for f in "$build"/sound/*; do [ -e "$f" ] && ln -s "$f" "$dir/sound/"; done
   return 0
 }
+
+# A private program folder after one first start, so the save files exist and a run starts
+# the way a player's every later start does: 30 frames for the configuration, then the
+# splash from frame 31 (black until 90, the logo moving until 130, at rest until 210).
+make_warm_program_folder() {
+  local dir=$1
+  make_program_folder "$dir"
+  "$dir/kestrune2" --headless --unpaced --frames 400 >/dev/null 2>&1 \
+    || fail "first start in $dir: exit code $?"
+}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The test range through the real program: SHOT on the placeholder title starts it; the ship
-# flies and fires, the game pauses and goes on, a screenshot is saved, O gives up and the
-# placeholder comes back. Pictures are taken along the way and must all exist and differ.
+# The test range through the real program: from the title, SHOT and then (in the stage
+# select, debug mode) T start it; the ship flies and fires, the game pauses and goes on, a
+# screenshot is saved, O gives up and the title comes back. Pictures are taken along the way
+# and must all exist and differ.
 set -u
 . "$(dirname "$0")/lib.bash"
 
@@ -9,39 +10,52 @@ prog="$scratch/prog"
 make_program_folder "$prog"
 game="$prog/kestrune2"
 
-# Frames 1..180 are the splash; the placeholder title starts at 181. The stage's first frame
-# is the one in which SHOT is seen (200).
-cat > "$scratch/input.txt" <<'SCRIPT'
-200-203 0x10          # SHOT: into the test range
-204-330 0x14          # right, firing
-331-520 0x12          # left, firing
-521-600 0x18          # up, firing
-601-700 0x11          # down, firing
-701-703 0x10 28       # Enter: pause
-704-760 0x10
-761 0x10 28           # Enter again: on
-762-900 0x10
-850 0x810             # button 8: a screenshot of the field
-901 0 24              # O: give up
+# A first run leaves the configuration and the key files behind, so the second starts the
+# way a player's every later start does: 30 frames of "loaded", the splash (180 frames),
+# then the title from frame 211. Everything below counts from there.
+"$game" --headless --unpaced --frames 400 >/dev/null || fail "first start: exit code $?"
+rm -f "$prog/save/"*[0-9].bmp
+t=211
+f() { echo $((t + $1)); }
+
+cat > "$scratch/input.txt" <<SCRIPT
+$(f 4) 0 20              # the debug sequence on the title: T R K 7 9 1
+$(f 5) 0 19
+$(f 6) 0 37
+$(f 7) 0 8
+$(f 8) 0 10
+$(f 9) 0 2
+$(f 19)-$(f 22) 0x10     # SHOT: a new game
+$(f 23)-$(f 149) 0x14    # right, firing
+$(f 23)-$(f 25) 0x14 20  # T on the stage select: the test range
+$(f 150)-$(f 339) 0x12   # left, firing
+$(f 340)-$(f 419) 0x18   # up, firing
+$(f 420)-$(f 519) 0x11   # down, firing
+$(f 520)-$(f 522) 0x10 28  # Enter: pause
+$(f 523)-$(f 579) 0x10
+$(f 580) 0x10 28         # Enter again: on
+$(f 581)-$(f 719) 0x10
+$(f 669) 0x810           # button 8: a screenshot of the field
+$(f 720) 0 24            # O: give up
 SCRIPT
 
-shots=260,400,560,720,800,880,930
-"$game" --headless --unpaced --frames 940 --input "$scratch/input.txt" \
-  --shot-at 190,$shots --out "$scratch/out" || fail "exit code $?"
+title=$(f 9)
+shots="$(f 79),$(f 219),$(f 379),$(f 539),$(f 619),$(f 699),$(f 749)"
+"$game" --headless --unpaced --frames $(f 760) --input "$scratch/input.txt" \
+  --shot-at $title,$shots --out "$scratch/out" >/dev/null || fail "exit code $?"
 
-for f in 190 ${shots//,/ }; do
-  [ -f "$scratch/out/$(printf 'frame_%06d.png' $f)" ] || fail "no picture of frame $f"
-done
 pic() { printf '%s/out/frame_%06d.png' "$scratch" "$1"; }
-for a in 190 260 400 560 720 880; do
-  for b in 260 400 560 720 880; do
+for n in $title ${shots//,/ }; do [ -f "$(pic $n)" ] || fail "no picture of frame $n"; done
+field=($title $(f 79) $(f 219) $(f 379) $(f 539) $(f 699))
+for a in "${field[@]}"; do
+  for b in "${field[@]}"; do
     [ "$a" -lt "$b" ] || continue
     cmp -s "$(pic $a)" "$(pic $b)" && fail "frames $a and $b show the same picture"
   done
 done
-cmp -s "$(pic 720)" "$(pic 800)" && fail "the pause shows nothing of the game"
-# Back on the placeholder after giving up: the field is empty again.
-cmp -s "$(pic 880)" "$(pic 930)" && fail "the placeholder did not come back"
+cmp -s "$(pic $(f 539))" "$(pic $(f 619))" && fail "the pause shows nothing of the game"
+# Back on the title after giving up: the field is gone.
+cmp -s "$(pic $(f 699))" "$(pic $(f 749))" && fail "the title did not come back"
 
 n=$(ls "$prog/save" | grep -cE '^[0-9]{14}\.bmp$')
 [ "$n" = 1 ] || fail "expected one screenshot in save/, found $n"

@@ -8,19 +8,24 @@ run_case() {  # name, version-file content (printf format) or "MISSING", expect 
   local name=$1 content=$2 expect=$3
   local dir="$scratch/$name"
   make_program_folder "$dir"
+  cp -r "$warm/save" "$dir/"
   rm -f "$dir/data/kestrune_02.dat"
   [ "$content" != MISSING ] && printf "$content" > "$dir/data/kestrune_02.dat"
-  "$dir/kestrune2" --headless --unpaced --frames 5 --shot-at 1 --out "$dir/shots" \
+  "$dir/kestrune2" --headless --unpaced --frames 40 --shot-at 31 --out "$dir/shots" \
       >"$dir/out.txt" 2>"$dir/err.txt"
   local code=$?
   [ $code -eq 0 ] || fail "$name: exit code $code"
   if [ "$expect" = runs ]; then
-    [ -f "$dir/shots/frame_000001.png" ] || fail "$name: the game stopped at the version check"
+    [ -f "$dir/shots/frame_000031.png" ] || fail "$name: the game stopped at the version check"
   else
-    [ ! -e "$dir/shots/frame_000001.png" ] || fail "$name: the game ran past the version check"
+    [ ! -e "$dir/shots/frame_000031.png" ] || fail "$name: the game ran past the version check"
     [ ! -s "$dir/err.txt" ] || fail "$name: a message was shown: $(cat "$dir/err.txt")"
   fi
 }
+
+# Save files from a first start, so no configuration notice comes before the check.
+warm="$scratch/warm"
+make_warm_program_folder "$warm"
 
 run_case good 'kes_02_c79.1\n' runs
 run_case crlf 'kes_02_c79.1\r\nsecond line\r\n' runs

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ class StageSetupTest : public ::testing::Test {
     musicHandle = -1;
     musicVolume = 255;
     InitMusicList();
+    // Every stage opens with its banner, which the program cannot do without.
+    std::filesystem::create_directories(folder.Path() + "/data");
+    std::filesystem::create_symlink(std::string(K2_PROGRAM_DIR) + "/data/stage_name.bmp",
+                                    folder.Path() + "/data/stage_name.bmp");
   }
   void TearDown() override {
     for (int slot = 0; slot < kGraphSlotCount; ++slot) ReleaseSheet(slot);
