@@ -24,6 +24,7 @@
 #include "play/stage_state.h"
 #include "play/state_hash.h"
 #include "stages/graphics_registry.h"
+#include "play/replay_scenario.h"
 
 namespace {
 
@@ -320,44 +321,25 @@ TEST_F(Replays, SaveMenuReportsASlotItCannotWrite) {
 
 // ---- A whole game through the menus ----------------------------------------------------
 
-// Stage 0 has no enemies of its own yet, so the stage brings the test range's targets and
-// gunner along; on its last ship one hit ends the game. The ship is flown by the autopilot,
-// then up into the gunner's fire. Only the input decides how the game goes.
-std::vector<uint64_t> stepHashes;
-void StageWithTrouble() {
-  PlaceTestRange();
-  friendPool.slot[0].hp = shipsLeft = 1;
-  gameState = kRunning;
-  StageControl control{};
-  for (int i = 0; i < 30000 && gameState == kRunning; ++i) {
-    StageIteration(control);
-    stepHashes.push_back(HashGameState());
-  }
-}
-int FlyIntoTrouble() {
-  const int f = inputPosition - 33;
-  if (f < 900) return AutopilotWord();
-  return 0x8 | 0x10 | ((f / 90) % 2 ? 0x4 : 0x2);
-}
 void Nothing() {}
 int NoContinue() { return 2; }
 
 TEST_F(Replays, GameSavedThroughTheMenuPlaysBackFromTheLoadMenuToTheSameEnd) {
   gameScreens = kGameScreens;
-  gameScreens.runStage = StageWithTrouble;
+  gameScreens.runStage = RunScenarioStage;
   gameScreens.totalResult = Nothing;
   gameScreens.enterRanking = Nothing;
   gameScreens.replaySave = Nothing;  // the menu is run below, with its own input
   gameScreens.offerContinue = NoContinue;
-  stepHashes.clear();
+  scenarioHashes.clear();
   replayMode = 0;
   stageIndex = 0;
   stageArea = 1;
   stageId = 0;
-  SetLiveInputSource(FlyIntoTrouble);
+  SetLiveInputSource(ScenarioInput);
   RunGame();
   SetLiveInputSource(nullptr);
-  const std::vector<uint64_t> live = stepHashes;
+  const std::vector<uint64_t> live = scenarioHashes;
   const int liveScore = score;
   ASSERT_GT(liveScore, 0);
   ASSERT_EQ(missTotal, 1) << "the game ended on its one ship";
@@ -376,14 +358,14 @@ TEST_F(Replays, GameSavedThroughTheMenuPlaysBackFromTheLoadMenuToTheSameEnd) {
   EXPECT_EQ(stageArea, 1);
 
   replayMode = 1;
-  stepHashes.clear();
+  scenarioHashes.clear();
   Script("");
   RunGame();
   EXPECT_EQ(gameState, kGameOver);
   EXPECT_EQ(score, liveScore);
-  ASSERT_EQ(stepHashes.size(), live.size());
+  ASSERT_EQ(scenarioHashes.size(), live.size());
   for (size_t i = 0; i < live.size(); ++i)
-    ASSERT_EQ(stepHashes[i], live[i]) << "the playback parts from the game at frame " << i;
+    ASSERT_EQ(scenarioHashes[i], live[i]) << "the playback parts from the game at frame " << i;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "play/state_hash.h"
 #include "shell/frame_driver.h"
 #include "stages/graphics_registry.h"
+#include "play/replay_scenario.h"
 
 namespace {
 
@@ -254,40 +255,19 @@ TEST_F(GameFlowTest, GivingUpInTheRealStageLoopOffersTheContinue) {
 
 // ---- a recorded game, saved into a slot and played back from it --------------------------
 
-// The state after every step of the stage, and the ship flown by the autopilot for a while
-// and then into trouble: up into the range's gunner, firing, sweeping from side to side. Stage 0 has no script yet, so the
-// stage brings the test range's targets and gunner along; on its last ship, one hit ends the
-// game. Both runs do the same, so only the input decides how they go.
-std::vector<uint64_t> stageHashes;
-void HashingStage() {
-  PlaceTestRange();
-  friendPool.slot[0].hp = shipsLeft = 1;
-  gameState = kRunning;
-  StageControl control{};
-  for (int i = 0; i < 30000 && gameState == kRunning; ++i) {
-    StageIteration(control);
-    stageHashes.push_back(HashGameState());
-  }
-}
-int IntoTrouble() {
-  const int f = inputPosition - 33;
-  if (f < 900) return AutopilotWord();  // first shoot a few targets down
-  return 0x8 | 0x10 | ((f / 90) % 2 ? 0x4 : 0x2);
-}
-
 TEST_F(GameFlowTest, ARecordedGameSavedIntoASlotPlaysBackFromItToTheSameEnd) {
   gameScreens.setUpStage = kGameScreens.setUpStage;
-  gameScreens.runStage = HashingStage;
+  gameScreens.runStage = RunScenarioStage;
   gameScreens.replaySave = [] {
     events.push_back("replay save");
     EXPECT_EQ(SaveReplaySlot(3), 0);
   };
-  stageHashes.clear();
-  SetLiveInputSource(IntoTrouble);
+  scenarioHashes.clear();
+  SetLiveInputSource(ScenarioInput);
   Play(0, 1, {});
   SetLiveInputSource(nullptr);
   ASSERT_EQ(events, (Events{"total", "ranking", "replay save", "continue?"}));
-  const std::vector<uint64_t> live = stageHashes;
+  const std::vector<uint64_t> live = scenarioHashes;
   const int liveScore = score;
   EXPECT_GT(liveScore, 0);  // it shot something down before it was hit
   EXPECT_EQ(missTotal, 1);
@@ -300,14 +280,14 @@ TEST_F(GameFlowTest, ARecordedGameSavedIntoASlotPlaysBackFromItToTheSameEnd) {
   ASSERT_EQ(LoadReplaySlot(3), 0);
   replayMode = 1;
   events.clear();
-  stageHashes.clear();
+  scenarioHashes.clear();
   RunGame();
   EXPECT_TRUE(events.empty());  // a playback shows none of the end-of-game screens
   EXPECT_EQ(gameState, kGameOver);
   EXPECT_EQ(score, liveScore);
-  ASSERT_EQ(stageHashes.size(), live.size());
+  ASSERT_EQ(scenarioHashes.size(), live.size());
   for (size_t i = 0; i < live.size(); ++i)
-    ASSERT_EQ(stageHashes[i], live[i]) << "the playback parts from the game at frame " << i;
+    ASSERT_EQ(scenarioHashes[i], live[i]) << "the playback parts from the game at frame " << i;
 }
 
 }  // namespace
