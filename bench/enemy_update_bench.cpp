@@ -14,6 +14,7 @@
 #include "objects/pools.h"
 #include "objects/ship.h"
 #include "persist/keys.h"
+#include "play/game_flow.h"
 #include "play/stage_state.h"
 
 namespace {
@@ -24,11 +25,7 @@ void FreshStage() {
   SetProjectionConstants();
   SetPoolCapacities();
   ClearAllPools();
-  ClearPlayState();
-  randomCursor = 0;
-  shipsLeft = 3;
-  invincibleTime = 180;
-  shieldSlot = barrierSlot = -1;
+  ResetGame();
   stageIndex = 0;
   boundLeft = -992, boundRight = 992, boundTop = 0, boundBottom = 480;
   DefaultKeys();

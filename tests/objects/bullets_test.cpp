@@ -10,6 +10,7 @@
 #include "objects/play_state.h"
 #include "objects/pools.h"
 #include "objects/ship.h"
+#include "play/game_flow.h"
 
 namespace {
 
@@ -24,15 +25,8 @@ class BulletTest : public ::testing::Test {
     SetProjectionConstants();
     SetPoolCapacities();
     ClearAllPools();
-    ClearPlayState();
-    randomCursor = 0;
-    invincibleTime = 180;
-    shipsLeft = 3;
-    shieldSlot = barrierSlot = -1;
-    for (auto& row : stageStats)
-      for (int& v : row) v = 0;
+    ResetGame();
     stageIndex = 0;
-    playerSlot = 0;
     boundLeft = -992, boundRight = 992, boundTop = 0, boundBottom = 480;
     cmx = 0;
     shakeX = shakeY = 0;

@@ -9,6 +9,7 @@
 #include "objects/pools.h"
 #include "objects/ship.h"
 #include "persist/keys.h"
+#include "play/game_flow.h"
 #include "play/stage_state.h"
 
 class ShipFixture : public ::testing::Test {
@@ -19,16 +20,8 @@ class ShipFixture : public ::testing::Test {
     SetProjectionConstants();
     SetPoolCapacities();
     ClearAllPools();
-    ClearPlayState();
-    randomCursor = 0;
-    extendEvery = 1000000;
-    invincibleTime = 180;
-    shipsLeft = 3;
-    shieldSlot = barrierSlot = -1;
-    for (auto& row : stageStats)
-      for (int& v : row) v = 0;
+    ResetGame();
     stageIndex = 0;
-    playerSlot = 0;
     padState = 0;
     fireRequest = 0;
     weaponMode = 2;
