@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "platform/kit.h"
 #include "platform/kit_core.h"
@@ -230,7 +231,8 @@ TEST_F(SoundThroughMixer, TunesPlayAtAHealthyLevelAndStreamOnAcrossTheLoop) {
 }
 
 TEST(SoundFiles, TheGeneratorWritesTheSameEffectsEveryTime) {
-  const std::string again = ::testing::TempDir() + "k2_effects_again";
+  const std::string again =
+      ::testing::TempDir() + "k2_effects_again_" + std::to_string(::getpid());
   std::filesystem::remove_all(again);
   const std::string command = "\"" + kProgramDir + "/tools/k2assetgen\" --out \"" + again +
                               "\" --only sound_effects";

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "platform/bmp_file.h"
 #include "platform/canvas.h"
@@ -546,7 +547,8 @@ TEST_F(CanvasTest, CaptureCopiesAScreenRegionIntoAnImage) {
 TEST_F(CanvasTest, SavedScreenRegionReadsBackEqual) {
   std::vector<uint32_t> pattern = RandomPixels(canvas::kScreenW * canvas::kScreenH, 12, false);
   std::copy(pattern.begin(), pattern.end(), canvas::ScreenPixels());
-  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "k2_canvas_save";
+  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                               ("k2_canvas_save_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::string file = (dir / "shot.bmp").string();
   ASSERT_EQ(canvas::detail::SaveTargetRegion(80, 0, 560, 480, file, 0), 0);
@@ -627,7 +629,9 @@ class CanvasFileTest : public CanvasTest {
  protected:
   void SetUp() override {
     CanvasTest::SetUp();
-    dir_ = std::filesystem::path(::testing::TempDir()) / "k2_canvas_files";
+    // Per process: CTest runs the cases of this suite side by side.
+    dir_ = std::filesystem::path(::testing::TempDir()) /
+           ("k2_canvas_files_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "persist/config.h"
 #include "platform/driver.h"
@@ -26,7 +27,9 @@ int FakeClock() { return fakeNow; }
 class GameSoundTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder = std::filesystem::path(::testing::TempDir()) / "k2_game_sound";
+    // Per process: CTest runs the cases of this suite side by side.
+    folder = std::filesystem::path(::testing::TempDir()) /
+             ("k2_game_sound_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "sound");
     // Every tune a 15-second stand-in: longer than any loop point of the list.
     std::vector<float> level(size_t(kStandInRate) * 15, 0.1f);
@@ -51,6 +54,7 @@ class GameSoundTest : public ::testing::Test {
     kit::ResetMixer();
     kit::SetProgramFolder("");
   }
+  static void TearDownTestSuite() { std::filesystem::remove_all(folder); }
 
   static std::filesystem::path folder;
 };
