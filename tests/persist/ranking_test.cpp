@@ -17,20 +17,11 @@
 #include "persist/player.h"
 #include "persist/save_path.h"
 #include "play/flow_fixture.h"
+#include "persist/file_bytes.h"
 
 namespace {
 
 std::unique_ptr<RankingTable> NewTable() { return std::make_unique<RankingTable>(); }
-
-std::vector<uint8_t> ReadAll(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-
-void WriteAll(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              std::streamsize(bytes.size()));
-}
 
 std::string TextAfterRows(const std::vector<uint8_t>& bytes) {
   return std::string(bytes.begin() + kRankingRowsBytes, bytes.end());

@@ -25,18 +25,9 @@
 #include "play/state_hash.h"
 #include "stages/graphics_registry.h"
 #include "play/replay_scenario.h"
+#include "persist/file_bytes.h"
 
 namespace {
-
-std::vector<uint8_t> ReadAll(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), {}};
-}
-
-void WriteAll(const std::string& path, const std::vector<uint8_t>& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              std::streamsize(bytes.size()));
-}
 
 std::string SlotPath(int slot) {
   char name[32];
