@@ -1,5 +1,6 @@
 // Stand-ins for what the four stages load before their own art and maps exist: the stage
-// enemy and bullet sheets, stage 17's two 3D textures and every stage map, each at the size
+// enemy and bullet sheets, the sheets the stage script loads (boss bodies and names, scenery
+// textures), stage 17's two 3D textures and every stage map, each at the size
 // the game reads it with (src/stages/stage_data.h). With them every stage sets up and runs
 // its ship, options and stage anchor instead of ending the program at a missing file.
 //
@@ -19,6 +20,7 @@
 
 #include "generator.h"
 #include "maps/map_text.h"
+#include "stages/area_sheets.h"
 #include "stages/stage_data.h"
 
 namespace {
@@ -113,18 +115,21 @@ bool WritePicture(const GenContext& ctx, const std::string& rel, const Picture& 
   return WriteOutput(ctx, rel, EncodeBmp8(p.w, p.h, p.px.data(), kPalette));
 }
 
+bool WriteSheet(const GenContext& ctx, const SheetLayout& layout) {
+  const std::string rel = RelativePath(layout.path);
+  if (WrittenThisRun(fs::path(ctx.outDir) / rel)) return true;
+  const bool texture = rel.find("tex3d") != std::string::npos || rel.find("hai_") != std::string::npos;
+  Picture p;
+  if (!texture) p = SpriteSheet(layout.width, layout.height);
+  else if (layout.height == 256) p = PlatedTexture(layout.width, layout.height, kPlate, kSeamLight, kSeamDark);
+  else p = PlatedTexture(layout.width, layout.height, kWallPlate, kWallSeam, kWallDark);
+  return WritePicture(ctx, rel, p);
+}
+
 bool WriteSheets(const GenContext& ctx) {
   bool ok = true;
-  for (const StageSheet& s : kStageSheets) {
-    const std::string rel = RelativePath(s.layout.path);
-    if (WrittenThisRun(fs::path(ctx.outDir) / rel)) continue;
-    const bool texture = rel.find("tex3d") != std::string::npos;
-    Picture p;
-    if (!texture) p = SpriteSheet(s.layout.width, s.layout.height);
-    else if (s.layout.height == 256) p = PlatedTexture(s.layout.width, s.layout.height, kPlate, kSeamLight, kSeamDark);
-    else p = PlatedTexture(s.layout.width, s.layout.height, kWallPlate, kWallSeam, kWallDark);
-    ok = WritePicture(ctx, rel, p) && ok;
-  }
+  for (const StageSheet& s : kStageSheets) ok = WriteSheet(ctx, s.layout) && ok;
+  for (const AreaSheet& s : kAreaSheets) ok = WriteSheet(ctx, *s.layout) && ok;
   return ok;
 }
 

@@ -7,6 +7,34 @@
 extern const EnemyFamily kStageAnchorFamily;   // enemies/stage_anchor.cpp
 extern const EnemyFamily kScrollWalkerFamily;  // enemies/scroll_walker.cpp
 extern const EnemyFamily kTestRangeFamily;     // enemies/test_range.cpp
+extern const EnemyFamily kHangingPartsFamily;  // enemies/shared/hanging_parts.cpp
+extern const EnemyFamily kMissilesFamily;  // enemies/shared/missiles.cpp
+extern const EnemyFamily kSpewBlobFamily;  // enemies/shared/spew_blob.cpp
+extern const EnemyFamily kCataloguePropsFamily;  // enemies/shared/catalogue_props.cpp
+extern const EnemyFamily kSpinningStarFamily;  // enemies/stage0/spinning_star.cpp
+extern const EnemyFamily kCarrierFamily;  // enemies/stage0/carrier.cpp
+extern const EnemyFamily kStreamFliersFamily;  // enemies/stage0/stream_fliers.cpp
+extern const EnemyFamily kGunshipFamily;  // enemies/stage0/gunship.cpp
+extern const EnemyFamily kCrawlerFamily;  // enemies/stage0/crawler.cpp
+extern const EnemyFamily kGroundTargetFamily;  // enemies/stage0/ground_target.cpp
+extern const EnemyFamily kSmallFlierFamily;  // enemies/stage0/small_flier.cpp
+extern const EnemyFamily kTowerFamily;  // enemies/stage0/tower.cpp
+extern const EnemyFamily kRisingSnakeFamily;  // enemies/stage0/rising_snake.cpp
+extern const EnemyFamily kArmCarrierFamily;  // enemies/stage0/arm_carrier.cpp
+extern const EnemyFamily kJetFamily;  // enemies/stage0/jet.cpp
+extern const EnemyFamily kMidBossFamily;  // enemies/stage0/mid_boss.cpp
+extern const EnemyFamily kMidBossPartsFamily;  // enemies/stage0/mid_boss_parts.cpp
+extern const EnemyFamily kLastBossFamily;  // enemies/stage0/last_boss.cpp
+extern const EnemyFamily kLastBossPartsFamily;  // enemies/stage0/last_boss_parts.cpp
+extern const EnemyFamily kCoreFamily;  // enemies/stage0/core.cpp
+extern const EnemyFamily kCorePartsFamily;  // enemies/stage0/core_parts.cpp
+extern const EnemyFamily kStage0Area1Family;  // enemies/stage0/area1.cpp
+extern const EnemyFamily kStage0Area2Family;  // enemies/stage0/area2.cpp
+extern const EnemyFamily kStage0Area3Family;  // enemies/stage0/area3.cpp
+extern const EnemyFamily kStage0Area4Family;  // enemies/stage0/area4.cpp
+extern const EnemyFamily kStage0Area5Family;  // enemies/stage0/area5.cpp
+extern const EnemyFamily kRisersFamily;  // enemies/stage1/risers.cpp
+extern const EnemyFamily kPlatformRidersFamily;  // enemies/stage1/platform_riders.cpp
 
 namespace {
 
@@ -14,6 +42,34 @@ const EnemyFamily* const kEnemyFamilies[] = {
     &kStageAnchorFamily,
     &kScrollWalkerFamily,
     &kTestRangeFamily,
+    &kHangingPartsFamily,
+    &kMissilesFamily,
+    &kSpewBlobFamily,
+    &kCataloguePropsFamily,
+    &kSpinningStarFamily,
+    &kCarrierFamily,
+    &kStreamFliersFamily,
+    &kGunshipFamily,
+    &kCrawlerFamily,
+    &kGroundTargetFamily,
+    &kSmallFlierFamily,
+    &kTowerFamily,
+    &kRisingSnakeFamily,
+    &kArmCarrierFamily,
+    &kJetFamily,
+    &kMidBossFamily,
+    &kMidBossPartsFamily,
+    &kLastBossFamily,
+    &kLastBossPartsFamily,
+    &kCoreFamily,
+    &kCorePartsFamily,
+    &kStage0Area1Family,
+    &kStage0Area2Family,
+    &kStage0Area3Family,
+    &kStage0Area4Family,
+    &kStage0Area5Family,
+    &kRisersFamily,
+    &kPlatformRidersFamily,
 };
 
 struct DenseTable {

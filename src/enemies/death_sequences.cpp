@@ -4,6 +4,7 @@
 // Every random number comes from NextRandom, drawn in the order written here.
 #include <algorithm>
 
+#include "enemies/blocks.h"
 #include "enemies/framework.h"
 #include "objects/bullets.h"
 #include "objects/math.h"
@@ -12,6 +13,7 @@
 #include "objects/pools.h"
 #include "objects/trig_lookup.h"
 #include "shell/sound.h"
+#include "shell/sound_effects.h"
 
 namespace {
 
@@ -27,14 +29,7 @@ constexpr int kImplodingFlare = 26;
 constexpr int kHomingSpark = 27;
 
 // Sound effects.
-constexpr int kSoundBom1 = 6;   // "sound\wav_bom1.wav"
-constexpr int kSoundBom2 = 7;   // "sound\wav_bom2.wav"
-constexpr int kSoundBom4 = 9;   // "sound\wav_bom4.wav"
-constexpr int kSoundBom5 = 10;  // "sound\wav_bom5.wav"
-constexpr int kSoundOmen = 11;  // "sound\wav_前兆大爆発.wav"
-constexpr int kSoundSpurt = 23; // "sound\wav_噴血.wav"
 
-constexpr int kPx = 1024;
 
 void PlayEffect(int effect) {
   // deathKind comes from the type tables; a number outside the effect table plays nothing.

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "enemies/behaviour_table.h"
+#include "enemies/blocks.h"
 #include "objects/math.h"
 #include "objects/particles.h"
 #include "objects/play_state.h"
@@ -13,10 +14,10 @@
 #include "objects/trig_lookup.h"
 #include "shell/sound.h"
 #include "stages/graphics_registry.h"
+#include "shell/sound_effects.h"
 
 namespace {
 
-constexpr int kSoundGuard = 1;  // "sound\wav_guard.wav"
 // Area controllers, walkers and every other stage-script object sit at 2000 and above and
 // never touch the ship, whatever their hit box says.
 constexpr int kFirstScriptType = 2000;
@@ -244,31 +245,4 @@ void FreeGroup(int slot) {
 
 void FreeSlot(int slot) {
   if (InPool(slot)) enemyPool.slot[slot].state = 0;
-}
-
-int TakeSerial(int slot) {
-  enemyPool.nextSerial += 1;
-  if (InPool(slot)) enemyPool.slot[slot].serial = enemyPool.nextSerial;
-  return enemyPool.nextSerial;
-}
-
-int IsOutsideField(int slot) {
-  if (!InPool(slot)) return 1;
-  const GameObject& e = enemyPool.slot[slot];
-  const int64_t x = e.x, y = e.y;
-  return x < int64_t(boundLeft - 256) * 1024 || x > int64_t(boundRight + 256) * 1024 ||
-         y < int64_t(boundTop - 256) * 1024 || y > int64_t(boundBottom + 256) * 1024;
-}
-
-void FaceShip(int slot, int step) {
-  if (!InPool(slot)) return;
-  GameObject& e = enemyPool.slot[slot];
-  e.angle = WrapAngle(e.angle + Sign(AngleDelta(AngleToPlayer(slot), e.angle)) * step);
-}
-
-void PlaceMuzzle(int slot, int distance) {
-  if (!InPool(slot)) return;
-  GameObject& e = enemyPool.slot[slot];
-  e.targetX = e.x + CosAt(e.angle) * distance * 8;
-  e.targetY = e.y + SinAt(e.angle) * distance * 8;
 }

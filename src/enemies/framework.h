@@ -47,11 +47,6 @@ void FreeGroup(int slot);
 // Frees the slot (state 0).
 void FreeSlot(int slot);
 
-// ---- building blocks ------------------------------------------------------------------
-
-// A fresh group id for the object: the pool's nextSerial + 1, stored in `serial`.
-int TakeSerial(int slot);
-
 // One frame of a walk along a map's spawn list, for the scroll walker and the controllers
 // that walk a list inside their own behaviour: moves the walker by its `yv` (in `y` and in
 // the travelled distance `spin`) and places the next record when it is due. The walker
@@ -61,11 +56,5 @@ int TakeSerial(int slot);
 // record is used (finished may be null).
 int WalkSpawnList(int walkerSlot, double xScale, int* finished);
 
-// 1 when the object has left the field grown by 256 px on every side.
-int IsOutsideField(int slot);
-
-// Turns `angle` toward the ship by `step` (the facing rule); drawAngle is left to the type.
-void FaceShip(int slot, int step);
-
-// The muzzle point `distance` px ahead along the heading, into targetX/targetY.
-void PlaceMuzzle(int slot, int distance);
+// The building blocks the behaviours are written with (steering helpers, muzzles, firing,
+// parts that follow their parent, leaving the field) are in enemies/blocks.h.

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "enemies/behaviour_table.h"
+#include "enemies/blocks.h"
 #include "enemies/framework.h"
 #include "objects/math.h"
 #include "objects/pools.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int kWalkerType = 2019;
-constexpr int kPx = 1024;
 
 // What every walker starts from; only its scroll speed differs by who placed it.
 void SetWalkerDefaults(GameObject& w) {

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "enemies/behaviour_table.h"
+#include "enemies/blocks.h"
 #include "enemies/framework.h"
 #include "objects/bullets.h"
 #include "objects/math.h"
@@ -12,10 +13,10 @@
 #include "objects/pools.h"
 #include "objects/trig_lookup.h"
 #include "shell/sound.h"
+#include "shell/sound_effects.h"
 
 namespace {
 
-constexpr int kPx = 1024;
 constexpr int kMaxTargets = 6;
 constexpr int kGunnerRow = 112 * kPx;
 
@@ -24,22 +25,14 @@ constexpr int kTargetSequence = 10;  // four frames
 constexpr int kGunnerSequence = 12;  // four frames
 constexpr int kSequenceFrames = 4;
 
-constexpr int kSoundMachineGun = 19;
-constexpr int kSoundShot = 20;
 constexpr int kBulletPlain = 0;
 constexpr int kBulletRing = 2;
 
 GameObject& Slot(int slot) { return enemyPool.slot[slot]; }
-const GameObject& Ship() { return friendPool.slot[playerSlot]; }
 
 void Animate(int slot, int period) {
   AnimateStep(slot, enemyPool, period);
   if (Slot(slot).frame >= kSequenceFrames) Slot(slot).frame = 0;
-}
-
-void Move(GameObject& e) {
-  e.x += e.xv;
-  e.y += e.yv;
 }
 
 int CountAlive(int type) {
@@ -159,10 +152,6 @@ void SetUpGunner(int slot) {
   g.state = 2;
 }
 
-void PlayIfInView(const GameObject& g, int effect) {
-  if (IsOutOfView(g.targetX, g.targetY, g.z) == 0) PlaySoundOnce(effectHandles[effect]);
-}
-
 // A 240-frame cycle: three aimed fans of five, then two rings of twenty.
 void FirePattern(int slot) {
   GameObject& g = Slot(slot);
@@ -170,14 +159,14 @@ void FirePattern(int slot) {
   const int c = g.counterA % 240;
   if (c == 10) MuzzleFlash(slot, 2);
   if (c == 30 || c == 38 || c == 46) {
-    PlayIfInView(g, kSoundMachineGun);
+    PlayIfInView(slot, kSoundMachineGun);
     const int aim = AngleTo(Ship().x, Ship().y, g.targetX, g.targetY);
     for (int k = -2; k <= 2; ++k)
       SpawnEnemyBullet(40, WrapAngle(aim + 24 * k), g.targetX, g.targetY, kBulletPlain, 0, 0);
   }
   if (c == 120) MuzzleFlash(slot, 1);
   if (c == 150 || c == 180) {
-    PlayIfInView(g, kSoundShot);
+    PlayIfInView(slot, kSoundEnemyShot);
     const int start = NextRandom() % 64;
     for (int i = 0; i < 20; ++i)
       SpawnEnemyBullet(24, WrapAngle(start + i * 1024 / 20), g.x, g.y, kBulletRing, 0, 0);

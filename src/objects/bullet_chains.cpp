@@ -10,10 +10,10 @@
 #include "objects/pools.h"
 #include "objects/trig_lookup.h"
 #include "shell/sound.h"
+#include "shell/sound_effects.h"
 
 namespace {
 
-constexpr int kSoundTentacle = 17;  // "sound\wav_ボインブラスター.wav"
 
 // A tentacle's link roles, kept in counterB.
 constexpr int kTentacleHead = 1, kTentacleMiddle = 2, kTentacleTail = 3;
@@ -99,7 +99,7 @@ void StepTentacleHead(GameObject& b, GameObject& enemy) {
   b.y = enemy.y + 0x8000;
   const GameObject& child = bulletPool.slot[b.children[0]];
   b.angle = AngleTo(child.x, child.y, b.x, b.y);
-  if (NextRandom() % 32 == 0) PlaySoundOnce(effectHandles[kSoundTentacle]);
+  if (NextRandom() % 32 == 0) PlaySoundOnce(effectHandles[kSoundBlaster]);
   if (NextRandom() % 4 == 0) {
     int angle = WrapAngle(NextRandom() % 256 + b.angle - 128);
     SpawnParticle(0, angle, b.x, b.y, b.z - 16, 0, 0, 33);

@@ -11,10 +11,10 @@
 #include "objects/trig_lookup.h"
 #include "shell/sound.h"
 #include "stages/graphics_registry.h"
+#include "shell/sound_effects.h"
 
 namespace {
 
-constexpr int kSoundGuard = 1;  // "sound\wav_guard.wav"
 
 // Bubbles and the ship are the only friends a bullet reacts to; the options let bullets
 // pass. Collected once per update so the test does not walk the whole friend pool for

@@ -9,11 +9,10 @@
 #include "objects/ship.h"
 #include "shell/sound.h"
 #include "stages/graphics_registry.h"
+#include "shell/sound_effects.h"
 
 namespace {
 
-constexpr int kSoundGet = 2;      // "sound\wav_get1.wav"
-constexpr int kSoundPowerUp = 3;  // "sound\wav_powerup.wav"
 
 // One item out of the enemy; false when the pool is full.
 bool DropOne(const GameObject& enemy, int kind) {

@@ -8,11 +8,10 @@
 #include "objects/ship.h"
 #include "play/stage_state.h"
 #include "shell/sound.h"
+#include "shell/sound_effects.h"
 
 namespace {
 
-constexpr int kSoundShot = 5;     // "sound\wav_shot.wav"
-constexpr int kSoundThrust = 25;  // "sound\wav_自機噴射.wav"
 
 // Moves value toward target by at most step, never past it.
 int Approach(int value, int target, int step) {
@@ -106,7 +105,7 @@ void StepGunHand(int slot) {
   o.y = arm.y + o.paramA * sinTable[a];
   o.z = arm.z - 1;
   if (MayFire()) {
-    PlaySoundOnce(effectHandles[kSoundShot]);
+    PlaySoundOnce(effectHandles[kSoundShipShot]);
     SpawnShotVolley(slot);
     if (o.mode == 2) o.paramA = o.scale * 592 / 65535;  // recoil, eased back by the approach
   }

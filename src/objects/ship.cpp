@@ -10,11 +10,11 @@
 #include "play/stage_state.h"
 #include "shell/sound.h"
 #include "stages/graphics_registry.h"
+#include "shell/sound_effects.h"
 
 namespace {
 
 // Effect slots of the start-up sound table.
-constexpr int kSoundShipBlast = 12;  // "sound\wav_bomjiki.wav"
 
 // Pad bits of the input word.
 constexpr int kPadDown = 1, kPadLeft = 2, kPadRight = 4, kPadUp = 8;

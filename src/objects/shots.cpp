@@ -15,10 +15,10 @@
 #include "persist/keys.h"
 #include "shell/sound.h"
 #include "stages/graphics_registry.h"
+#include "shell/sound_effects.h"
 
 namespace {
 
-constexpr int kSoundHit = 0;  // "sound\wav_hit.wav"
 
 // The two guns' shots.
 struct ShotKind {

@@ -11,11 +11,11 @@
 #include "shell/file_error.h"
 #include "shell/frame_driver.h"
 #include "shell/sound.h"
+#include "shell/sound_effects.h"
 
 namespace {
 
 constexpr int kPadWithKeyboard = 1;
-constexpr int kSoundExtend = 4;  // "sound\wav_extend.wav"
 constexpr int kTuneClear = 13;
 constexpr int kTuneGameOver = 14;
 // Buttons 1 to 4 close a result screen.

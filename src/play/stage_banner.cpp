@@ -9,11 +9,11 @@
 #include "shell/frame_driver.h"
 #include "shell/sound.h"
 #include "stages/sheet_layout.h"
+#include "shell/sound_effects.h"
 
 namespace {
 
 constexpr const char* kBannerPath = "data\\stage_name.bmp";
-constexpr int kSoundHeartbeat = 26;  // "sound\wav_心音.wav"
 
 // The cut of the banner picture with this name (sheet_layout.cpp lists them); -1 if none.
 int CutNamed(const PictureLayout& layout, int sheet, const char* name) {

@@ -13,12 +13,11 @@
 #include "shell/bitmap_text.h"
 #include "shell/frame_driver.h"
 #include "shell/sound.h"
+#include "shell/sound_effects.h"
 
 namespace {
 
 constexpr int kPadWithKeyboard = 1;
-constexpr int kSoundCursor = 0;  // "sound\wav_hit.wav"
-constexpr int kSoundDecide = 2;  // "sound\wav_get1.wav"
 constexpr int kKeyT = 20;        // debug mode: the test range
 
 constexpr int kRows = 4;     // stage ids 0, 1, 16, 17
@@ -76,18 +75,18 @@ void SelectStage() {
         if (AreaSelectable(newRow, newArea)) {
           row = newRow;
           area = newArea;
-          PlaySoundOnce(effectHandles[kSoundCursor]);
+          PlaySoundOnce(effectHandles[kSoundHit]);
           latch = 1;
         }
       }
       if ((w & kButtons) == shotMask) {
-        PlaySoundOnce(effectHandles[kSoundDecide]);
+        PlaySoundOnce(effectHandles[kSoundGet]);
         latch = 1;
         done = 1;
       }
     }
     if (debugMode == 1 && IsKeyDown(kKeyT)) {
-      PlaySoundOnce(effectHandles[kSoundDecide]);
+      PlaySoundOnce(effectHandles[kSoundGet]);
       testRange = 1;
       done = 1;
     }
@@ -114,11 +113,11 @@ int ShowContinue() {
     if (latch == 0) {
       if (w & (kDown | kUp)) {
         cursor = 1 - cursor;
-        PlaySoundOnce(effectHandles[kSoundCursor]);
+        PlaySoundOnce(effectHandles[kSoundHit]);
         latch = 1;
       }
       if ((w & kButtons) == shotMask) {
-        PlaySoundOnce(effectHandles[kSoundDecide]);
+        PlaySoundOnce(effectHandles[kSoundGet]);
         latch = 1;
         result = cursor == 0 ? 1 : 2;
       }

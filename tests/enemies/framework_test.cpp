@@ -1,6 +1,7 @@
 // The enemy framework: dispatch by type and state, the epilogue (image, contact with the
 // ship, the bubbles' push), the spawners and their slot rules, groups, the two death
 // sequences and the scroll walker.
+#include "enemies/blocks.h"
 #include "enemies/framework.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,87 @@
+// Type ids of stage 0: its regular enemies with their parts, its two bosses with every
+// part, and its script (area controllers, walkers, props and scenery).
+#pragma once
+
+enum Stage0EnemyType {
+  // ---- regular enemies and their parts ----
+  kSpinningStar = 150,  // chip 51
+  kStarArm = 151,
+  kStarSegment = 152,
+  kStarTipGun = 153,
+  kCarrier = 155,  // chip 50
+  kCarrierPod = 156,
+  kPodJoint = 157,
+  kPodGun = 158,
+  kCarrierStern = 159,
+  kStreamEmitter = 160,  // chip 48
+  kStreamFlier = 161,
+  kTrainLeader = 162,
+  kTrainCar = 163,
+  kGunship = 164,  // chip 49
+  kCrawler = 165,  // chip 52
+  kCrawlerHatch = 166,
+  kHatchTentacle = 167,
+  kGroundTarget = 168,  // chip 53
+  kSmallFlier = 169,    // released by the moving prop 2017
+  kTowerBase = 170,     // chip 54
+  kTowerLink = 171,
+  kTowerTurret = 172,
+  kRisingSnake = 173,  // chip 65
+  kSnakeTail = 174,
+  kTailGun = 175,
+  kTailPod = 176,
+  kArmCarrier = 177,  // chip 66
+  kArmSegment = 178,
+  kArmCarrierStern = 179,
+  kJet = 180,  // chip 67
+
+  // ---- mid-boss (area 2) ----
+  kMidBoss = 1020,  // chips 55 and 126
+  kMidBossArmour = 1021,
+  kMidBossArm = 1022,
+  kMidBossShoulderGun = 1023,
+  kMidBossUpperLimb = 1024,
+  kMidBossLowerLimb = 1025,
+  kMidBossClawGun = 1026,
+  kMidBossTentacleRoot = 1027,
+  kMidBossWhipLink = 1028,
+  kMidBossDrone = 1029,
+  kMidBossPlate = 1030,
+  kMidBossLongPlate = 1031,
+
+  // ---- last boss (area 5) and its core ----
+  kLastBoss = 1040,  // chip 64
+  kLastBossMouth = 1041,
+  kLastBossSocket = 1042,
+  kLastBossHeart = 1043,
+  kLastBossWing = 1044,
+  kWingShoulder = 1045,
+  kWingGun = 1046,
+  kWingArm = 1047,
+  kWingClawFinger = 1048,
+  kWingAimedGun = 1049,
+  kWingJaw = 1050,
+  kWingWhip = 1051,
+  kSocketTentacleLink = 1052,
+  kLastBossTongue = 1053,
+  kLastBossCore = 1054,
+  kCoreCrest = 1055,
+  kCoreSpine = 1056,
+  kCoreSpinePod = 1057,
+  kCorePendant = 1058,
+  kCoreArm = 1059,
+  kCoreBombGun = 1060,
+  kCoreFeeler = 1061,
+  kCoreCreature = 1062,
+  kCoreTrailPuff = 1063,
+  kCoreEye = 1064,
+
+  // ---- script: area controllers and walkers (props and scenery are named in their files) ----
+  kStage0Area1 = 2000,  // chip 8
+  kStage0Walker = 2019,  // chip 56
+  kStage0Area4 = 2021,  // chip 58
+  kStage0Area4Scenery = 2022,  // chip 59; leads to area 5
+  kStage0Area5 = 2023,  // chip 60
+  kStage0Area3 = 2030,  // chip 61
+  kStage0Area2 = 2035,
+};
