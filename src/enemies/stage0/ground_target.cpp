@@ -1,5 +1,61 @@
-// The passive ground target 168 on a deep layer.
-#include "enemies/behaviour_table.h"
+// The ground target 168: a passive installation on a deep layer. It scrolls with the ground
+// its walker runs on, is shot at where it is drawn, and leaves a wreck that scrolls on.
+#include <iterator>
 
-// Not built yet: the family lists no types, so its types stay inert.
-extern const EnemyFamily kGroundTargetFamily = {"ground target", nullptr, 0};
+#include "enemies/behaviour_table.h"
+#include "enemies/blocks.h"
+#include "enemies/enemy_constants.h"
+#include "enemies/framework.h"
+#include "objects/trig_lookup.h"
+#include "enemies/stage0/ids.h"
+#include "objects/play_state.h"
+#include "stages/layers_3d.h"
+
+namespace {
+
+constexpr int kWreckFrame = 4;
+
+// The walker that placed it: the ground it sits on. A stand-in with no speed when the slot
+// holds no walker (a target placed by hand).
+const GameObject& Ground(const GameObject& t) {
+  static const GameObject kStill{};
+  return IsEnemySlot(t.spawner) ? Enemy(t.spawner) : kStill;
+}
+
+void SetUpGroundTarget(int slot) {
+  GameObject& t = Enemy(slot);
+  ApplyEnemyConstants(slot);
+  t.angle = t.drawAngle = 0;
+  t.drawKind = 1;
+  PlaceOnLayer(t, Ground(t).z - 3 * kPx);
+  t.scale = int(65536 * t.depthScale);
+  t.y = int(-208 * kPx * t.depthScale);  // just above the top of the field at its depth
+  TakeSerial(slot);
+  t.state = 2;
+}
+
+void StepGroundTarget(int slot) {
+  GameObject& t = Enemy(slot);
+  t.counterA += 1;
+  t.y += Ground(t).yv;
+  const int sx = ProjectX(t.x, t.z);
+  if (BehindEye(t.z) || sx < boundLeft || sx > boundRight || PassedBelowField(t.y, t.z, 64))
+    t.state = 0;
+}
+
+void DieGroundTarget(int slot) {
+  GameObject& t = Enemy(slot);
+  t.frame = kWreckFrame;
+  t.y += Ground(t).yv;
+  t.z = Ground(t).z - 10;
+  EnemyDeath(slot, 10, int(t.depthScale * 544), 0, 0, 1);
+}
+
+const EnemyTypeEntry kGroundTargetTypes[] = {
+    {kGroundTarget, {SetUpGroundTarget, StepGroundTarget, DieGroundTarget, nullptr, 0}},
+};
+
+}  // namespace
+
+extern const EnemyFamily kGroundTargetFamily = {"ground target", kGroundTargetTypes,
+                                                int(std::size(kGroundTargetTypes))};
