@@ -9,9 +9,9 @@
 #include "enemies/blocks.h"
 #include "enemies/enemy_constants.h"
 #include "enemies/framework.h"
-#include "objects/trig_lookup.h"
 #include "enemies/shared/ids.h"
 #include "objects/particles.h"
+#include "objects/trig_lookup.h"
 
 namespace {
 

@@ -6,28 +6,26 @@
 #include "enemies/blocks.h"
 #include "enemies/enemy_constants.h"
 #include "enemies/framework.h"
-#include "objects/trig_lookup.h"
 #include "enemies/stage0/ids.h"
 #include "objects/play_state.h"
+#include "objects/trig_lookup.h"
 #include "stages/layers_3d.h"
 
 namespace {
 
 constexpr int kWreckFrame = 4;
 
-// The walker that placed it: the ground it sits on. A stand-in with no speed when the slot
-// holds no walker (a target placed by hand).
-const GameObject& Ground(const GameObject& t) {
-  static const GameObject kStill{};
-  return IsEnemySlot(t.spawner) ? Enemy(t.spawner) : kStill;
-}
+// The walker that placed it is the ground it sits on: its depth and its scroll speed. A
+// target placed by hand, without a walker, lies still on the ship's plane.
+int GroundDepth(const GameObject& t) { return IsEnemySlot(t.spawner) ? Enemy(t.spawner).z : playZ; }
+int GroundSpeed(const GameObject& t) { return IsEnemySlot(t.spawner) ? Enemy(t.spawner).yv : 0; }
 
 void SetUpGroundTarget(int slot) {
   GameObject& t = Enemy(slot);
   ApplyEnemyConstants(slot);
   t.angle = t.drawAngle = 0;
   t.drawKind = 1;
-  PlaceOnLayer(t, Ground(t).z - 3 * kPx);
+  PlaceOnLayer(t, GroundDepth(t) - 3 * kPx);
   t.scale = int(65536 * t.depthScale);
   t.y = int(-208 * kPx * t.depthScale);  // just above the top of the field at its depth
   TakeSerial(slot);
@@ -37,7 +35,7 @@ void SetUpGroundTarget(int slot) {
 void StepGroundTarget(int slot) {
   GameObject& t = Enemy(slot);
   t.counterA += 1;
-  t.y += Ground(t).yv;
+  t.y += GroundSpeed(t);
   const int sx = ProjectX(t.x, t.z);
   if (BehindEye(t.z) || sx < boundLeft || sx > boundRight || PassedBelowField(t.y, t.z, 64))
     t.state = 0;
@@ -46,8 +44,8 @@ void StepGroundTarget(int slot) {
 void DieGroundTarget(int slot) {
   GameObject& t = Enemy(slot);
   t.frame = kWreckFrame;
-  t.y += Ground(t).yv;
-  t.z = Ground(t).z - 10;
+  t.y += GroundSpeed(t);
+  t.z = GroundDepth(t) - 10;
   EnemyDeath(slot, 10, int(t.depthScale * 544), 0, 0, 1);
 }
 

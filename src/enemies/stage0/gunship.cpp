@@ -6,11 +6,11 @@
 #include "enemies/blocks.h"
 #include "enemies/enemy_constants.h"
 #include "enemies/framework.h"
-#include "objects/trig_lookup.h"
 #include "enemies/stage0/ids.h"
 #include "objects/bullets.h"
 #include "objects/particles.h"
 #include "objects/play_state.h"
+#include "objects/trig_lookup.h"
 
 namespace {
 
