@@ -33,8 +33,8 @@ void ShieldLikeParent(int slot) {
   if (p.paramF) HoldInvulnerable(p);
 }
 
-// Smoke from a wound `pixels` px from the object at `angle`: fire, debris, a dark plume or
-// grey smoke, by one draw.
+// Smoke from a wound `pixels` px from the object at `angle`, drifting off that way; one draw
+// picks which of four kinds (the third rises from a little nearer the viewer).
 void Smoke(const GameObject& e, int pixels, int angle) {
   const Point p = PointFrom(e.x, e.y, pixels, angle);
   switch (NextRandom() % 6) {

@@ -28,8 +28,8 @@ constexpr int kRayBullet = 6;  // glowing
 void SetUpStar(int slot) {
   GameObject& s = Enemy(slot);
   ApplyEnemyConstants(slot);
-  s.offX = s.x;                     // its column
-  s.x += Sign(s.x) * 128 * kPx;     // it whirls in from the outer side
+  s.offX = s.x;                  // its column
+  s.x += Sign(s.x) * 128 * kPx;  // it whirls in from the outer side
   s.y = -128 * kPx;
   s.z = playZ;
   s.angle = 0;
