@@ -19,7 +19,6 @@
 //   clear at frame N, score S, misses M        (exit 0)
 //   not cleared at frame N: REASON, score S, misses M   (exit 1)
 // A bad command line prints the usage and exits 2.
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -29,27 +28,21 @@
 #include <string>
 #include <vector>
 
-#include "objects/math.h"
 #include "objects/play_state.h"
 #include "objects/pools.h"
 #include "objects/ship.h"
-#include "persist/keys.h"
 #include "persist/player.h"
 #include "persist/replays.h"
 #include "platform/canvas.h"
-#include "platform/driver.h"
 #include "platform/kit.h"
-#include "platform/kit_core.h"
 #include "platform/png_file.h"
 #include "platform/whole_file.h"
 #include "play/autopilot.h"
-#include "play/debug_state.h"
 #include "play/game_flow.h"
 #include "play/renderer.h"
 #include "play/stage_loop.h"
 #include "play/stage_state.h"
-#include "shell/bitmap_text.h"
-#include "shell/program.h"
+#include "shell/headless_start.h"
 #include "shell/sound.h"
 #include "stages/graphics_registry.h"
 #include "stages/stage_setup.h"
@@ -122,38 +115,7 @@ int Parse(int argc, char** argv, Options* o) {
   return 0;
 }
 
-// The tools live in build/tools; the program folder with data/ and sound/ is build/.
-std::string ProgramFolder() {
-  char path[4096];
-  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return "..";
-  path[n] = 0;
-  std::string folder(path);
-  folder = folder.substr(0, folder.rfind('/'));
-  return folder.substr(0, folder.rfind('/'));
-}
 
-// What the program does at start-up before its title, headless and unpaced.
-void StartUp() {
-  DriverOptions headless;
-  headless.headless = true;
-  headless.unpaced = true;
-  ConfigureKit(headless);
-  kit::SetProgramFolder(ProgramFolder());
-  InitKit();
-  SetScreenMode(640, 480, 16, 60);
-  BuildTrigTables();
-  ShuffleRandomTable();
-  SetProjectionConstants();
-  SetPoolCapacities();
-  InitMusicList();
-  LoadSoundEffects();
-  LoadFrameImages();
-  LoadFonts();
-  DefaultKeys();
-  viewWidth = 384;
-  debugMode = 0;
-}
 
 // The position of the stage in the stage order, or -1.
 int StageIndexOf(int id) {
@@ -235,7 +197,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  StartUp();
+  StartHeadless(ProgramFolderAboveExecutable());
   // The start of a game as the stage select makes it, then the first stage's set-up as the
   // game flow does it: a replay of the flight starts from exactly here.
   stageIndex = index;
