@@ -37,7 +37,7 @@
 #include "platform/kit.h"
 #include "platform/png_file.h"
 #include "platform/whole_file.h"
-#include "play/autopilot.h"
+#include "play/flight.h"
 #include "play/game_flow.h"
 #include "play/renderer.h"
 #include "play/stage_loop.h"
@@ -117,13 +117,6 @@ int Parse(int argc, char** argv, Options* o) {
 
 
 
-// The position of the stage in the stage order, or -1.
-int StageIndexOf(int id) {
-  for (int i = 0; i < 12 && stageSequence[i] != 99; ++i)
-    if (stageSequence[i] == id) return i;
-  return -1;
-}
-
 // Boss bodies, whose fights are reported.
 constexpr int kBossTypes[] = {1020, 1040, 1054, 1070, 1080, 1090, 1100, 1110, 1130};
 
@@ -198,21 +191,9 @@ int main(int argc, char** argv) {
   }
 
   StartHeadless(ProgramFolderAboveExecutable());
-  // The start of a game as the stage select makes it, then the first stage's set-up as the
-  // game flow does it: a replay of the flight starts from exactly here.
-  stageIndex = index;
-  stageId = o.stage;
-  stageArea = o.area;
-  replayMode = 0;
-  frameCount = 60;
-  startStageIndex = stageIndex;
-  startArea = stageArea;
-  gameState = kRunning;
-  ResetGame();
-  keepShipAlive = o.invulnerable ? 1 : 0;
-  EnableAutopilot(1);
-  LoadCommonGraphics();
-  SetUpStage();
+  // The flight starts where a game started from the stage select would: its recorded input
+  // is a replay of it.
+  StartFlight(o.stage, o.area, o.invulnerable ? 1 : 0);
 
   BossWatch bosses[std::size(kBossTypes)];
   for (size_t i = 0; i < std::size(kBossTypes); ++i) bosses[i] = {kBossTypes[i], 0, false};
@@ -221,9 +202,7 @@ int main(int argc, char** argv) {
   const char* reason = "out of frames";
   while (frame < o.maxFrames) {
     frame += 1;
-    frameCount += 1;
-    StepGame();
-    CountStageEnd();
+    FlyFrame();
     if (checkpointArea != area && checkpointArea >= 1) {
       area = checkpointArea;
       std::printf("area %d at frame %ld\n", area, frame);
