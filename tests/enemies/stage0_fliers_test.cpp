@@ -360,9 +360,10 @@ TEST_P(MissileTest, FliesStraightThenHomesForSixtyFramesThenAccelerates) {
   Ship().x = 200 * kPx;
   Ship().y = 460 * kPx;
   int speed = c.launchSpeed;
-  for (int frame = 1; frame <= 130 && m.state == 2 || frame == 1; ++frame) {
+  for (int frame = 1; frame <= 130; ++frame) {
     const int angleBefore = m.angle;
     UpdateEnemies();
+    ASSERT_EQ(m.state, 2) << frame;
     if (frame == 1) {
       EXPECT_EQ(m.hpMax, c.hp);
       EXPECT_EQ(m.drawKind, 1);
@@ -372,7 +373,9 @@ TEST_P(MissileTest, FliesStraightThenHomesForSixtyFramesThenAccelerates) {
     } else if (m.wt <= 100) {
       const int turn = std::abs((m.angle - angleBefore + 1536) % 1024 - 512);
       EXPECT_LE(turn, 8) << m.wt;
-      if (m.wt == 41) EXPECT_EQ(turn, 8);
+      if (m.wt == 41) {
+        EXPECT_EQ(turn, 8);
+      }
       speed = std::min(speed + 2, 512);
     } else {
       EXPECT_EQ(m.angle, angleBefore) << m.wt;
