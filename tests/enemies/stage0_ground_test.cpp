@@ -14,7 +14,8 @@
 
 namespace {
 
-constexpr int kInert = 100;  // a type without behaviour: the stand-in walker and carrier
+constexpr int kInert = 100;  // a type without behaviour: the stand-in walker and host
+constexpr int kOtherInert = 2020;  // another type without behaviour: a stranger in a slot
 constexpr int kWalkerSlot = 5;
 constexpr int kGroundDepth = 1000 * kPx;  // below the ship's plane
 constexpr int kScroll = 448;
@@ -92,6 +93,29 @@ TEST_F(Stage0GroundTest, GroundTargetLeavesAWreckThatScrollsOnAndGoesBelowTheFie
   }
   EXPECT_EQ(t.state, 0);
   EXPECT_GT(ProjectY(t.y, t.z), boundBottom + int(t.depthScale * 544));
+}
+
+// A walker may end while its last ground objects are still in view, and its slot may go to
+// something else at once: they scroll on at the ground's last speed, never at the stranger's.
+TEST_F(Stage0GroundTest, GroundObjectsOutlivingTheirWalkerScrollOnAtItsLastSpeed) {
+  for (int type : {kGroundTarget, kTowerBase}) {
+    SCOPED_TRACE(type);
+    ClearAllPools();
+    PlaceShipAndOptions();
+    GameObject& w = PlaceActive(kWalkerSlot, kInert, 0, -752 * kPx, 1);
+    w.z = playZ + kGroundDepth;
+    w.yv = kScroll;
+    GameObject& o = Place(20, type, 0);
+    UpdateEnemies();
+    Run(3);
+    ClearSlot(enemyPool, kWalkerSlot);  // the walk is over
+    Run(2);
+    GameObject& stranger = PlaceActive(kWalkerSlot, kOtherInert, 0, 0, 1);
+    stranger.yv = 40000;
+    const int y0 = o.y;
+    Run(5);
+    EXPECT_EQ(o.y, y0 + 5 * kScroll);
+  }
 }
 
 // ---- tower 170..172 -----------------------------------------------------------------------
@@ -195,9 +219,9 @@ TEST_F(Stage0GroundTest, TurretCountdownSetByAnotherObjectBlowsItUpWhenItRunsOut
 
 // ---- hanging parts 123..125 ---------------------------------------------------------------
 
-TEST_F(Stage0GroundTest, HangingPartsFollowTheirCarrierAndVanishWithIt) {
-  GameObject& carrier = PlaceActive(30, kInert, 40 * kPx, 100 * kPx, 8);
-  carrier.serial = 77;
+TEST_F(Stage0GroundTest, HangingPartsFollowTheirHostAndVanishWithIt) {
+  GameObject& host = PlaceActive(30, kInert, 40 * kPx, 100 * kPx, 8);
+  host.serial = 77;
   const int root = SpawnPart(kHangingRoot, 30, 0);
   ASSERT_GE(root, 0);
   Enemy(root).paramA = 4;  // the joint hangs 64 px below
@@ -210,14 +234,14 @@ TEST_F(Stage0GroundTest, HangingPartsFollowTheirCarrierAndVanishWithIt) {
     EXPECT_EQ(Enemy(slot).serial, 77);
     EXPECT_LE(Enemy(slot).hitClass, 1);  // never shot, never touching the ship
   }
-  carrier.x += 50 * kPx;
+  host.x += 50 * kPx;
   Run(3);
-  EXPECT_EQ(Enemy(root).x, carrier.x);
-  EXPECT_EQ(Enemy(root).y, carrier.y);
-  const int dx = (Enemy(joint).x - carrier.x) / kPx, dy = (Enemy(joint).y - carrier.y) / kPx;
+  EXPECT_EQ(Enemy(root).x, host.x);
+  EXPECT_EQ(Enemy(root).y, host.y);
+  const int dx = (Enemy(joint).x - host.x) / kPx, dy = (Enemy(joint).y - host.y) / kPx;
   EXPECT_NEAR(dx * dx + dy * dy, 64 * 64, 2 * 64 * 2);
   EXPECT_GT(dy, 56);  // below, swinging a little
-  carrier.state = 3;
+  host.state = 3;
   Run(4);
   for (int slot : {root, joint, tips[0], tips[1]}) EXPECT_EQ(Enemy(slot).state, 0) << slot;
   EXPECT_EQ(AliveCount(particlePool), 0);  // nothing to show when they go

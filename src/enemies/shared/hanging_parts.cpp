@@ -1,8 +1,8 @@
 // The parts without a hit box that enemies and bosses hang below themselves: a root 123 on
-// the carrier, a joint 124 that hangs from the root like a pendulum, and two tips 125 that
+// its host, a joint 124 that hangs from the root like a pendulum, and two tips 125 that
 // splay from the joint. They are never shot and never touch the ship; they only follow.
-// The carrier sets the root's paramA after spawning it: how far the joint hangs, in steps of
-// 16 px (the crawler hangs its limb 64 px, the spore boss's pod 16 px).
+// The host sets the root's paramA after spawning it: how far the joint hangs, in steps of
+// 16 px (the crawler 165 hangs it 64 px, the stage-1 boss's spore sac 1091 16 px).
 #include <iterator>
 
 #include "enemies/behaviour_table.h"
@@ -41,9 +41,9 @@ void SetUpRoot(int slot) {
 void StepRoot(int slot) {
   if (DieWithParent(slot)) return;
   GameObject& r = Enemy(slot);
-  if (const GameObject* carrier = KeepDepthToParent(slot)) {
-    r.x = carrier->x;
-    r.y = carrier->y;
+  if (const GameObject* host = KeepDepthToParent(slot)) {
+    r.x = host->x;
+    r.y = host->y;
   }
 }
 

@@ -16,16 +16,29 @@ namespace {
 constexpr int kWreckFrame = 4;
 
 // The walker that placed it is the ground it sits on: its depth and its scroll speed. A
-// target placed by hand, without a walker, lies still on the ship's plane.
-int GroundDepth(const GameObject& t) { return IsEnemySlot(t.spawner) ? Enemy(t.spawner).z : playZ; }
-int GroundSpeed(const GameObject& t) { return IsEnemySlot(t.spawner) ? Enemy(t.spawner).yv : 0; }
+// walker can end, and its slot go to something else, while its last targets are still in
+// view; they then scroll on at the speed last seen (ff3). The walker's type, kept in paramE,
+// tells the walker from a stranger in its slot. A target placed by hand lies still.
+bool WalkerLive(const GameObject& t) {
+  if (!IsEnemySlot(t.spawner)) return false;
+  const GameObject& w = Enemy(t.spawner);
+  return w.state != 0 && w.type == t.paramE;
+}
+
+int GroundSpeed(GameObject& t) {
+  if (WalkerLive(t)) t.ff3 = Enemy(t.spawner).yv;
+  return t.ff3;
+}
 
 void SetUpGroundTarget(int slot) {
   GameObject& t = Enemy(slot);
   ApplyEnemyConstants(slot);
   t.angle = t.drawAngle = 0;
   t.drawKind = 1;
-  PlaceOnLayer(t, GroundDepth(t) - 3 * kPx);
+  const bool walker = IsEnemySlot(t.spawner);
+  t.paramE = walker ? Enemy(t.spawner).type : 0;
+  t.ff3 = walker ? Enemy(t.spawner).yv : 0;
+  PlaceOnLayer(t, (walker ? Enemy(t.spawner).z : playZ) - 3 * kPx);
   t.scale = int(65536 * t.depthScale);
   t.y = int(-208 * kPx * t.depthScale);  // just above the top of the field at its depth
   TakeSerial(slot);
@@ -45,7 +58,7 @@ void DieGroundTarget(int slot) {
   GameObject& t = Enemy(slot);
   t.frame = kWreckFrame;
   t.y += GroundSpeed(t);
-  t.z = GroundDepth(t) - 10;
+  if (WalkerLive(t)) t.z = Enemy(t.spawner).z - 10;
   EnemyDeath(slot, 10, int(t.depthScale * 544), 0, 0, 1);
 }
 

@@ -20,9 +20,17 @@ namespace {
 constexpr int kLastLink = 11;  // paramA of the link that carries the turret
 constexpr int kRingBullet = 4;
 
-// The walker that placed the tower: the ground it scrolls with. Nothing moves a tower placed
-// by hand.
-int GroundSpeed(const GameObject& o) { return IsEnemySlot(o.spawner) ? Enemy(o.spawner).yv : 0; }
+// The walker that placed the tower is the ground it scrolls with. A walker can end, and its
+// slot go to something else, while the tower is still in view; every storey then scrolls on
+// at the speed last seen (ff3). The walker's type, kept in paramE, tells the walker from a
+// stranger in its slot. Nothing moves a tower placed by hand.
+int GroundSpeed(GameObject& o) {
+  if (IsEnemySlot(o.spawner)) {
+    const GameObject& w = Enemy(o.spawner);
+    if (w.state != 0 && w.type == o.paramE) o.ff3 = w.yv;
+  }
+  return o.ff3;
+}
 
 // ---- base 170 -----------------------------------------------------------------------------
 
@@ -36,6 +44,10 @@ void SetUpBase(int slot) {
   b.scale = 0x30000;
   b.y = -512 * kPx - int(b.depthScale * 112 * kPx);
   b.paramA = 0;  // storey
+  if (IsEnemySlot(b.spawner)) {
+    b.paramE = Enemy(b.spawner).type;
+    b.ff3 = Enemy(b.spawner).yv;
+  }
   TakeSerial(slot);
   SpawnPart(kTowerLink, slot, 0);
   b.state = 2;
@@ -65,6 +77,8 @@ void StackOn(GameObject& s, const GameObject& below) {
   s.deathKind = below.deathKind;
   s.flip = below.flip;
   s.spawner = below.spawner;
+  s.paramE = below.paramE;
+  s.ff3 = below.ff3;
   s.paramA = below.paramA + 1;
   s.paramB = below.paramB;
   s.drawKind = 1;
