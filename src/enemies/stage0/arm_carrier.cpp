@@ -122,6 +122,18 @@ constexpr SegmentShape kSegments[kArmSegments] = {
     {283, 66, 68, 94, 1200},
 };
 
+// Where the segment sits on what carries it, heading the same way.
+void PlaceSegment(int slot) {
+  GameObject& e = Enemy(slot);
+  const GameObject* p = KeepDepthToParent(slot);
+  if (!p) return;
+  e.angle = p->angle;
+  FaceUpright(e);
+  const Point at = PointFrom(p->x, p->y, e.histY[0], e.angle + (2 * e.flip - 1) * e.histX[0]);
+  e.x = at.x;
+  e.y = at.y;
+}
+
 void SetUpArmSegment(int slot) {
   GameObject& e = Enemy(slot);
   ApplyEnemyConstants(slot);
@@ -141,6 +153,7 @@ void SetUpArmSegment(int slot) {
   e.frame = 0;
   SetMode(e, 0);
   e.state = 2;
+  PlaceSegment(slot);
   if (e.optionIndex < kArmSegments) SpawnPart(kArmSegment, slot, 0);
 }
 
@@ -159,13 +172,7 @@ void PassJoltUp(int slot) {
 void StepArmSegment(int slot) {
   if (DieWithParentOrGone(slot)) return;
   GameObject& e = Enemy(slot);
-  const GameObject& p = *KeepDepthToParent(slot);
-  const int side = 2 * e.flip - 1;
-  e.angle = p.angle;
-  FaceUpright(e);
-  const Point at = PointFrom(p.x, p.y, e.histY[0], e.angle + side * e.histX[0]);
-  e.x = at.x;
-  e.y = at.y;
+  PlaceSegment(slot);
   PassJoltUp(slot);
   e.wt += 1;
   if (e.mode == 0) {  // unfolding
@@ -188,6 +195,18 @@ void DieArmPart(int slot) { EnemyDeath(slot, 60, 0, 2, 1, 0); }
 
 // ---- 179, the stern ----------------------------------------------------------------------
 
+// 144 px behind the body.
+void PlaceStern(int slot) {
+  GameObject& e = Enemy(slot);
+  const GameObject* p = KeepDepthToParent(slot);
+  if (!p) return;
+  e.angle = p->angle;
+  FaceUpright(e);
+  const Point at = PointFrom(p->x, p->y, 144, p->angle + 512);
+  e.x = at.x;
+  e.y = at.y;
+}
+
 void SetUpStern(int slot) {
   GameObject& e = Enemy(slot);
   ApplyEnemyConstants(slot);
@@ -195,17 +214,13 @@ void SetUpStern(int slot) {
   e.drawKind = 1;
   SetMode(e, 0);
   e.state = 2;
+  PlaceStern(slot);
 }
 
 void StepStern(int slot) {
   if (DieWithParentOrGone(slot)) return;
   GameObject& e = Enemy(slot);
-  const GameObject& p = *KeepDepthToParent(slot);
-  e.angle = p.angle;
-  FaceUpright(e);
-  const Point at = PointFrom(p.x, p.y, 144, p.angle + 512);
-  e.x = at.x;
-  e.y = at.y;
+  PlaceStern(slot);
   e.wt += 1;
   if (e.wt <= 180) HoldInvulnerable(e);
 }

@@ -144,10 +144,21 @@ void DieCrawler(int slot) {
   if (e.counterC >= 180) e.frame = 1;  // the wreck
   FollowGround(slot);
   e.y += e.ff3;
-  EnemyDeath(slot, 180, int(e.depthScale * 655360), 1, 0, 1);
+  // The wreck is gone once its projection is 640 px (at its depth's scale) below the field.
+  // The margin is counted in screen pixels, so it is scaled as pixels, not as a position.
+  EnemyDeath(slot, 180, int(e.depthScale * 640), 1, 0, 1);
 }
 
 // ---- 166, the hatches --------------------------------------------------------------------
+
+// On the crawler's back, to its side.
+void PlaceHatch(int slot) {
+  GameObject& e = Enemy(slot);
+  const GameObject* p = ParentOf(slot);
+  if (!p) return;
+  OrbitAround(enemyPool, slot, 2 * e.flip - 1, p->angle, -284, e.scale * 336 / 65535, 0, 0, 256);
+  KeepDepthToParent(slot);
+}
 
 void SetUpHatch(int slot) {
   GameObject& e = Enemy(slot);
@@ -162,6 +173,7 @@ void SetUpHatch(int slot) {
   e.drawKind = 1;
   SetMode(e, 0);
   e.state = 2;
+  PlaceHatch(slot);
 }
 
 void SmokeFromHatch(int slot) {
@@ -193,9 +205,7 @@ void StepHatch(int slot) {
     e.state = 0;
     return;
   }
-  const int side = 2 * e.flip - 1;
-  OrbitAround(enemyPool, slot, side, p->angle, -284, e.scale * 336 / 65535, 0, 0, 256);
-  KeepDepthToParent(slot);
+  PlaceHatch(slot);
   switch (e.mode) {
     case 0:  // shut until the crawler first stops
       HoldInvulnerable(e);
@@ -313,8 +323,10 @@ void HeadFire(int slot) {
 // A shot-off head takes the tentacle down toward the hatch, one link every ten frames.
 void CountDownAfterChild(int slot) {
   GameObject& e = Enemy(slot);
-  if (e.counterC == 0 && PartState(slot, 0) == 3) e.counterC = 10;
-  if (e.counterC <= 0) return;
+  if (e.counterC == 0) {
+    if (PartState(slot, 0) == 3) e.counterC = 10;
+    return;
+  }
   e.counterC -= 1;
   if (e.counterC <= 1) {
     e.state = 3;

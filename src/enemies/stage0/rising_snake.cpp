@@ -186,6 +186,15 @@ void DieTailLink(int slot) { EnemyDeath(slot, 30, 0, 0, 1, 0); }
 
 // ---- 175, the guns on links 2..6 ---------------------------------------------------------
 
+// On its link, facing the way the link faces.
+void FollowLink(int slot, const GameObject& p) {
+  GameObject& e = Enemy(slot);
+  e.x = p.x;
+  e.y = p.y;
+  e.angle = p.angle;
+  FaceUpright(e);
+}
+
 void SetUpTailGun(int slot) {
   GameObject& e = Enemy(slot);
   ApplyEnemyConstants(slot);
@@ -199,14 +208,8 @@ void SetUpTailGun(int slot) {
   // Link 2 fires first, link 6 last: the volley runs down the tail.
   e.counterA = (8 - e.optionIndex) * 16;
   e.state = 2;
-}
-
-void FollowLink(int slot, const GameObject& p) {
-  GameObject& e = Enemy(slot);
-  e.x = p.x;
-  e.y = p.y;
-  e.angle = p.angle;
-  FaceUpright(e);
+  if (p) FollowLink(slot, *p);
+  KeepDepthToParent(slot);
 }
 
 void StepTailGun(int slot) {
@@ -233,6 +236,18 @@ void DieTailPart(int slot) { EnemyDeath(slot, 10, 0, 0, 1, 0); }
 
 // ---- 176, the side pods on link 1 --------------------------------------------------------
 
+// 64 px out to its side of link 1.
+void PlacePod(int slot) {
+  GameObject& e = Enemy(slot);
+  const GameObject* p = KeepDepthToParent(slot);
+  if (!p) return;
+  const Point at = PointFrom(p->x, p->y, 64, p->angle + (2 * e.flip - 1) * 256);
+  e.x = at.x;
+  e.y = at.y;
+  e.angle = p->angle;
+  FaceUpright(e);
+}
+
 void SetUpTailPod(int slot) {
   GameObject& e = Enemy(slot);
   ApplyEnemyConstants(slot);
@@ -241,18 +256,13 @@ void SetUpTailPod(int slot) {
   e.offZ = -1;
   e.drawKind = 1;
   e.state = 2;
+  PlacePod(slot);
 }
 
 void StepTailPod(int slot) {
   if (DieWithParentOrGone(slot)) return;
   GameObject& e = Enemy(slot);
-  const GameObject& p = *KeepDepthToParent(slot);
-  const int side = 2 * e.flip - 1;
-  const Point at = PointFrom(p.x, p.y, 64, p.angle + side * 256);
-  e.x = at.x;
-  e.y = at.y;
-  e.angle = p.angle;
-  FaceUpright(e);
+  PlacePod(slot);
   AnimateStep(slot, enemyPool, 1);
   e.frame %= 2;
 }
