@@ -12,6 +12,7 @@
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
 #include "platform/scratch_folder.h"
+#include "objects/math.h"
 #include "play/renderer.h"
 
 namespace {
@@ -35,13 +36,29 @@ TEST_F(LastBossScene, DISABLED_PicturesOfEveryPhase) {
   LoadCommonGraphics();
 
   int shot = 0;
+  // Every live enemy's hit box over the picture: red where it hurts the ship, yellow where
+  // shots hit it, grey where shots pass through.
+  auto boxes = [&] {
+    for (int i = 0; i < enemyPool.capacity; ++i) {
+      const GameObject& e = enemyPool.slot[i];
+      if (e.state != 2 || e.type < 900 || e.type >= 2000) continue;
+      const uint32_t colour = e.hitClass >= 8 ? 0xFF4040u : e.hitClass >= 2 ? 0xFFFF40u : 0x808080u;
+      const int x0 = ScreenX(e.x - e.hitW * kPx, e.z), x1 = ScreenX(e.x + e.hitW * kPx, e.z);
+      const int y0 = ScreenY(e.y - e.hitH * kPx, e.z), y1 = ScreenY(e.y + e.hitH * kPx, e.z);
+      DrawLineSegment(x0, y0, x1, y0, colour, 1);
+      DrawLineSegment(x1, y0, x1, y1, colour, 1);
+      DrawLineSegment(x1, y1, x0, y1, colour, 1);
+      DrawLineSegment(x0, y1, x0, y0, colour, 1);
+    }
+  };
   auto picture = [&](const char* name) {
     ClearScreen();
     DrawFrame();
-    const std::string file = "save\\" + std::string(name) + ".bmp";
-    SaveDrawScreen(0, 0, 640, 480, file.c_str(), 0);
-    fs::copy_file(folder.Path() + "/save/" + name + ".bmp",
-                  out + "/" + std::to_string(++shot) + "_" + name + ".bmp",
+    boxes();
+    const std::string file = "save\\" + std::string(name) + ".png";
+    SaveDrawScreen(0, 0, 640, 480, file.c_str(), 2);
+    fs::copy_file(folder.Path() + "/save/" + name + ".png",
+                  out + "/" + std::to_string(++shot) + "_" + name + ".png",
                   fs::copy_options::overwrite_existing);
   };
   auto steps = [&](int n) {
