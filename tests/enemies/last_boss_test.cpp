@@ -217,6 +217,47 @@ TEST_F(LastBossTest, EveryPartDiesWithTheBody) {
   }
 }
 
+// A wing shot down takes its gun chain with it, each part after its own wait.
+TEST_F(LastBossTest, AWingsGunChainDiesAfterItPartByPart) {
+  const int body = PlaceBody();
+  RunUntil([&] { return Enemy(body).mode == 4; }, 3000);
+  Run(200);  // the jaws have let out their whips
+  const int wing = LivePart(body, 4);  // the left one
+  ASSERT_GE(wing, 0);
+  struct Case {
+    int type;
+    int optionIndex;  // for the whip: which link (0: any)
+    int frame;        // the frame it enters state 3, the wing retired just before frame 1
+  } cases[] = {
+      {kWingGun, 0, 1},      {kWingAimedGun, 0, 17}, {kWingShoulder, 0, 31},
+      {kWingJaw, 0, 31},     {kWingArm, 0, 61},      {kWingClawFinger, 0, 91},
+      {kWingWhip, 1, 47},    {kWingWhip, 8, 159},
+  };
+  std::vector<int> slots;
+  for (const Case& c : cases) {
+    int found = -1;
+    for (int s : Live(c.type)) {
+      const GameObject& e = Enemy(s);
+      if (e.flip == 0 && (c.optionIndex == 0 || e.optionIndex == c.optionIndex)) found = s;
+    }
+    ASSERT_GE(found, 0) << c.type;
+    ASSERT_EQ(Enemy(found).state, 2) << c.type;
+    slots.push_back(found);
+  }
+  RetireEnemy(wing);
+  std::vector<int> died(slots.size(), -1);
+  for (int frame = 1; frame <= 200; ++frame) {
+    UpdateEnemies();
+    for (size_t i = 0; i < slots.size(); ++i) {
+      if (died[i] < 0 && Enemy(slots[i]).state != 2) died[i] = frame;
+    }
+  }
+  for (size_t i = 0; i < slots.size(); ++i) {
+    EXPECT_EQ(died[i], cases[i].frame) << "type " << cases[i].type;
+  }
+  EXPECT_EQ(Enemy(LivePart(body, 5)).state, 2);  // the other wing fights on
+}
+
 TEST_F(LastBossTest, ATongueLinkShotOffMakesTheLinkBehindItTheTip) {
   const int body = BodyInLastPhase();
   RunUntil([&] { return !Live(kLastBossTongue).empty(); }, 400);
