@@ -110,12 +110,12 @@ void PlaceShaftPieces(int slot) {
   grating.imageW = grating.imageH = 512;
   grating.z = playZ + 1150 * kPx;
   grating.scale = 0x28000;  // 1280 px of grating in the layer
-  grating.y = YAtTopOfView(grating.z) - 640 * kPx;
   grating.yv = kShaftScroll;
   grating.chainStep = 1278 * kPx;
   grating.bright = 24;
   grating.kind = kGrating;
-  PlaceScenery(kShaftScenery, slot, 2, grating);
+  // The bottom of the shaft is there as soon as the lift has gone.
+  PlaceSceneryRun(kShaftScenery, slot, 10, grating, 2);
 
   SceneryLook rib;
   rib.sequence = kSeqShaftRib;

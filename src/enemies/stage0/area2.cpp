@@ -39,12 +39,11 @@ void PlaceChamberPieces(int slot) {
   floor.imageH = 512;
   floor.z = playZ + 1100 * kPx;
   floor.scale = 0x14000;  // 1280 x 640 px of floor
-  floor.y = YAtTopOfView(floor.z) + 240 * kPx;  // the chamber is already there, half in view
   floor.yv = kChamberScroll;
   floor.chainStep = 638 * kPx;
   floor.bright = 32;
   floor.kind = kChamberFloorPiece;
-  PlaceScenery(kChamberPillar, slot, 0, floor);
+  PlaceSceneryRun(kChamberPillar, slot, 10, floor, 3);
 
   SceneryLook pillar;
   pillar.sequence = kSeqChamberPillar;
@@ -156,11 +155,10 @@ void SetUpHive(int slot) {
   floor.imageW = floor.imageH = 512;
   floor.z = playZ + 1000 * kPx;
   floor.scale = 0x20000;
-  floor.y = YAtTopOfView(floor.z) - 512 * kPx;
   floor.yv = kHiveScroll;
   floor.chainStep = 1022 * kPx;
   floor.kind = kHiveFloorPiece;
-  PlaceScenery(kHiveProp, slot, 2, floor);
+  PlaceSceneryRun(kHiveProp, slot, 10, floor, 2);
 
   // The first pod waits in the middle, alone, so the player learns what pods do.
   PlacePod(slot, slot, 3, 0, -80 * kPx);

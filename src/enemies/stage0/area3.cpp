@@ -31,28 +31,25 @@ enum { kSpawnedArea4 = 0 };
 
 // ---- scenery ---------------------------------------------------------------------------
 
-constexpr int kTileLength = 510;  // px of floor per tile in the layer
-constexpr int kTileColumns = 4;
-constexpr int kTileRows = 2;
+constexpr int kTileLength = 574;  // px of floor per tile in the layer
+constexpr int kTileRows = 3;
 
 void PlaceGalleryPieces(int slot) {
-  const int floorZ = playZ + 530 * kPx;
-  const int top = YAtTopOfView(floorZ);
-  // Eight tiles, four across and two along, come in from above; each hands on to the tile
-  // two rows further up, so no more than a row waits above the field.
-  for (int k = 0; k < kTileColumns * kTileRows; ++k) {
-    const int column = k % kTileColumns;
+  // Six tiles, two across and three along, lie under the field from the first frame on
+  // (the ground crawls by too slowly to wait for it to scroll in); each hands on to the
+  // tile three rows further up.
+  for (int column = 0; column < 2; ++column) {
     SceneryLook tile;
     tile.sequence = kSeqBoneFloor;
     tile.imageW = tile.imageH = 512;
-    tile.x = (column * 512 - 768) * kPx;
-    tile.z = floorZ;
-    tile.y = top - (256 + (k / kTileColumns) * kTileLength) * kPx;
+    tile.scale = 0x12000;  // 576 px in the layer
+    tile.x = (column ? 288 : -288) * kPx;
+    tile.z = playZ + 530 * kPx;
     tile.yv = kGalleryScroll;
-    tile.chainStep = kTileRows * kTileLength * kPx;
+    tile.chainStep = kTileLength * kPx;
     tile.bright = 56;
-    const int n = PlaceScenery(kGalleryFloor, slot, k, tile);
-    if (n >= 0) Enemy(n).flip = (column + k / kTileColumns) % 2;
+    tile.kind = column;
+    PlaceSceneryRun(kGalleryFloor, slot, column * kTileRows, tile, kTileRows);
   }
   for (int side = 0; side < 2; ++side) {
     SceneryLook wall;
@@ -73,6 +70,8 @@ void PlaceGalleryPieces(int slot) {
 // 2031: every tile, new or handed on, lays a vertebra and a gutter on itself.
 void StepGalleryFloor(int slot) {
   GameObject& t = Enemy(slot);
+  // The two columns' tiles are mirrored against each other, every other row too.
+  if (t.wt == 0) t.flip = (t.paramF + t.y / (kTileLength * kPx)) & 1;
   if (t.wt == 0 && OwnerWantsMore(t)) {
     SpawnPart(kGalleryGutter, slot, 0);
     SpawnPart(kGalleryGutter, slot, 1);

@@ -53,12 +53,11 @@ void PlaceDeckPieces(int slot) {
   floor.imageH = 512;
   floor.z = playZ + 520 * kPx;
   floor.scale = 0x14000;
-  floor.y = YAtTopOfView(floor.z) - 320 * kPx;
   floor.yv = kDeckScroll;
   floor.chainStep = 638 * kPx;
   floor.bright = 64;
   floor.kind = kDeckFloor;
-  PlaceScenery(kDeckScenery, slot, 1, floor);
+  PlaceSceneryRun(kDeckScenery, slot, 10, floor, 2);
 
   SceneryLook gantry;
   gantry.sequence = kSeqGantry;

@@ -78,6 +78,26 @@ int YAtTopOfView(int z) {
   return int((240.0 - 240.0 * depthPx / k) * 1024.0);
 }
 
+int YAtBottomOfView(int z) {
+  const double depthPx = double(z) / 1024.0 + camDist;
+  const double k = halfWidth * viewFactor;
+  return int((240.0 + 240.0 * depthPx / k) * 1024.0);
+}
+
+int PlaceSceneryRun(int type, int ownerSlot, int firstPart, SceneryLook look, int pieces) {
+  const int step = look.chainStep;
+  const int half = int(int64_t(look.imageH) * look.scale / 128);
+  const int bottom = YAtBottomOfView(look.z) - half;
+  look.chainStep = step * pieces;
+  look.fadeIn = true;
+  int placed = 0;
+  for (int k = 0; k < pieces; ++k) {
+    look.y = bottom - k * step;
+    placed += PlaceScenery(type, ownerSlot, firstPart + k, look) >= 0;
+  }
+  return placed;
+}
+
 namespace {
 
 // The tumbler's four corners: a square of the piece's half size turned by its three angles.

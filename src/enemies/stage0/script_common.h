@@ -63,9 +63,16 @@ struct SceneryLook {
 // the look; the piece scrolls on its own from then on. The chain of pieces it starts runs
 // while the owner is in use with the same type and its `ff3` is 0. The new slot or -1.
 int PlaceScenery(int type, int ownerSlot, int part, const SceneryLook& look);
+// A floor that is there at once: `pieces` pieces of `look` stacked up the shaft from the
+// bottom edge of the field at the look's depth, fading in, each handing on to the piece
+// `pieces` steps above it (look.chainStep is the step of one piece). Parts firstPart on.
+// Returns how many were placed.
+int PlaceSceneryRun(int type, int ownerSlot, int firstPart, SceneryLook look, int pieces);
 // The y (position units) that a depth shows at the top edge of the field: scenery placed
 // with its lower edge there comes into view from above.
 int YAtTopOfView(int z);
+// The same for the bottom edge of the field.
+int YAtBottomOfView(int z);
 // One frame of a piece: scroll, animation, the next piece of the chain, leaving below. A
 // single piece (no chain) fades out and frees itself once its owner no longer wants it.
 // Returns 1 when the piece freed itself.
