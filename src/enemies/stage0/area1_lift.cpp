@@ -74,7 +74,8 @@ void SetUpDeck(int slot) {
   d.drawKind = 1;
   d.hitClass = 1;
   d.scale = 0x10000;
-  d.bright = 48;  // deep in the shaft it would be black; it brightens as it comes up
+  // Lit from above: deep in the shaft the depth would darken it to nothing.
+  d.bright = 220;
   d.mode = 0;
   d.wt = 0;
   for (int k = 0; k < kGirders; ++k) SpawnPart(kLiftGirder, slot, k);
@@ -157,7 +158,7 @@ void InitGirder(int slot, int, int part) {
   g.drawKind = 2;
   g.hitW = 64;            // 128 px along the shaft
   g.hitH = kGirderReach;  // 320 px into the depth
-  g.bright = 32;
+  g.bright = 220;
   g.state = 2;
   if (Deck(slot)) FollowDeck(slot, -kGirderReach * kPx);
 }
@@ -252,7 +253,7 @@ void InitHousing(int slot, int, int) {
   h.sequence = kSeqLiftHousing;
   h.drawKind = 1;
   h.hitClass = 1;
-  h.bright = 48;
+  h.bright = 220;
   h.state = 2;
   if (Deck(slot)) FollowDeck(slot, -4 * kPx);
 }
@@ -278,7 +279,7 @@ void InitWinch(int slot, int, int part) {
   w.hitClass = 1;
   w.hitW = 96;
   w.hitH = 132;
-  w.bright = 48;
+  w.bright = 220;
   w.state = 2;
   if (Deck(slot)) FollowDeck(slot, -6 * kPx);
 }

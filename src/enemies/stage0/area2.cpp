@@ -190,7 +190,7 @@ void StepHive(int slot) {
 }
 
 // ---- 2017, hive walls, floor and launcher pods --------------------------------------------
-// Every new stretch of wall may carry a pod at the field's edge and, now and then, starts a
+// Every new stretch of wall carries a pod at the field's edge and, now and then, starts a
 // grinder down its side; pods and grinders come only while the hive still runs (its ff3).
 
 constexpr int kPodHp = 600;
@@ -249,8 +249,8 @@ void StepHiveWall(int slot) {
   if (w.wt == 0 && OwnerWantsMore(w)) {
     const int side = w.paramF == kHiveWallRight ? 1 : -1;
     const int r = NextRandom();
-    if (r % 3 != 0) PlacePod(w.paramC, slot, 1, side * 196 * kPx, w.y + (r % 200 - 100) * kPx);
-    if (r % 5 == 0) {
+    PlacePod(w.paramC, slot, 1, side * 196 * kPx, w.y + (r % 200 - 100) * kPx);
+    if (r % 4 == 0) {
       const int g = SpawnPart(kHiveGrinder, slot, 2);
       if (g >= 0) Enemy(g).flip = side > 0;
     }
