@@ -8,6 +8,7 @@
 #include "objects/math.h"
 #include "objects/pools.h"
 #include "objects/shots.h"
+#include "play/state_hash.h"
 
 namespace {
 
@@ -293,6 +294,34 @@ TEST_F(LastBossTest, FramesStayInsideTheirSequences) {
     }
   }
   (void)body;
+}
+
+// Everything the boss is lives in its slots: two runs from the same start are the same game
+// (compared every eighth frame, through to the cleared stage).
+TEST_F(LastBossTest, TwoFightsFromTheSameStartAreTheSameGame) {
+  std::vector<uint64_t> first;
+  for (int run = 0; run < 2; ++run) {
+    if (run == 1) {  // the same fresh stage again
+      TearDown();
+      SetUp();
+    }
+    const int body = PlaceBody();
+    for (int frame = 0; frame < 4000; ++frame) {
+      if (frame == 1000) EndOfHover(body, 6);
+      if (frame == 1600 && LivePart(body, 3) >= 0) Shoot(LivePart(body, 3), 100000);
+      const int core = First(kLastBossCore);
+      if (frame == 2900 && core >= 0) Shoot(core, 100000);
+      RunGameStep();
+      if (frame % 8 != 0) continue;
+      const uint64_t h = HashGameState();
+      if (run == 0) {
+        first.push_back(h);
+      } else if (h != first[frame / 8]) {
+        FAIL() << "the runs part at frame " << frame;
+      }
+    }
+  }
+  EXPECT_EQ(stagePhase, 255);
 }
 
 // ---- 903, spewed blob ---------------------------------------------------------------------
