@@ -3,6 +3,10 @@
 // how its death hands over to the core.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "enemies/framework.h"
 #include "enemies/last_boss_fixture.h"
 #include "objects/math.h"
@@ -322,6 +326,34 @@ TEST_F(LastBossTest, TwoFightsFromTheSameStartAreTheSameGame) {
     }
   }
   EXPECT_EQ(stagePhase, 255);
+}
+
+// However the parts swing, stretch and curl, they stay on their boss: none drifts away from
+// the body (or the core) it belongs to in any phase of the fight.
+TEST_F(LastBossTest, EveryPartStaysWithinReachOfItsBossThroughTheWholeFight) {
+  const int body = PlaceBody();
+  int farthest = 0;
+  for (int frame = 0; frame < 4000; ++frame) {
+    if (frame == 1000) EndOfHover(body, 6);
+    if (frame == 1700 && LivePart(body, 3) >= 0) Shoot(LivePart(body, 3), 100000);
+    RunGameStep();
+    for (int i = 0; i < enemyPool.capacity; ++i) {
+      const GameObject& e = enemyPool.slot[i];
+      // The creatures and their puffs fly free by design.
+      if (e.state != 2 || e.type < kLastBossMouth || e.type > kCoreEye ||
+          e.type == kLastBossCore || e.type == kCoreCreature || e.type == kCoreTrailPuff) {
+        continue;
+      }
+      ASSERT_TRUE(IsEnemySlot(e.auxF)) << e.type;
+      const GameObject& boss = Enemy(e.auxF);
+      const int64_t dx = (int64_t(e.x) - boss.x) / kPx, dy = (int64_t(e.y) - boss.y) / kPx;
+      const int d = int(std::sqrt(double(dx * dx + dy * dy)));
+      farthest = std::max(farthest, d);
+      ASSERT_LT(d, 640) << "type " << e.type << " frame " << frame << " mode " << e.mode;
+    }
+  }
+  EXPECT_GT(farthest, 300);  // they do reach out
+  EXPECT_GE(First(kLastBossCore), 0);
 }
 
 // ---- 903, spewed blob ---------------------------------------------------------------------
