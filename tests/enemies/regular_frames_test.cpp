@@ -2,11 +2,14 @@
 // through its whole life and death, on a busy field: the image registry does not check.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <vector>
 
 #include "enemies/enemy_fixture.h"
 #include "enemies/stage0/ids.h"
 #include "enemies/stage1/ids.h"
+#include "play/state_hash.h"
 
 namespace {
 
@@ -56,38 +59,46 @@ class RegularFramesTest : public EnemyFixture {
     Enemy(slot).y = y;
     Enemy(slot).spawner = spawner;
   }
+  // Every type on one field: the crawler on its ground, the fliers, the riders on a turning
+  // platform, the risers from a controller; the ship swings from side to side and now and
+  // then something is shot down. `each` runs after every frame.
+  template <typename Each>
+  void RunBusyField(int frames, Each each) {
+    Stand(kGroundWalker, playZ + 500 * kPx, 2048);
+    Stand(kPlatformWalker, playZ + 64 * kPx, 0);
+    Stand(kController, playZ, 0);
+    Place(20, kCrawler, -100 * kPx, 0, kGroundWalker);
+    Place(60, kRisingSnake, 120 * kPx, 0, -1);
+    Place(90, kArmCarrier, -60 * kPx, 0, -1);
+    Place(120, kJet, 0, 0, -1);
+    Place(130, kPlatformGun, 60 * kPx, 0, kPlatformWalker);
+    Place(131, kPlatformBeamGun, -60 * kPx, 0, kPlatformWalker);
+    Place(132, kPlatformGunner, 0, 60 * kPx, kPlatformWalker);
+    Place(133, kPlatformSnake, 0, -60 * kPx, kPlatformWalker);
+    Place(150, kPlatformGunship, 0, 100 * kPx, kPlatformWalker);
+    SpawnPart(kDeepRiser, kController, 0);
+    SpawnPart(kLowRiser, kController, 1);
+    for (int frame = 1; frame <= frames; ++frame) {
+      Ship().x = ((frame / 90) % 2 ? 160 : -160) * kPx;
+      Enemy(kPlatformWalker).rad2 = frame * 0.01;
+      if (frame % 150 == 0) {
+        for (int i = 0; i < enemyPool.capacity; ++i) {
+          GameObject& e = Enemy(i);
+          if (e.state == 2 && IsOurs(e.type) && (i + frame / 150) % 7 == 0) {
+            e.state = 3;
+            e.counterC = 0;
+          }
+        }
+      }
+      UpdateEnemies();
+      each(frame);
+    }
+  }
 };
 
 TEST_F(RegularFramesTest, FramesStayInsideTheirSequencesThroughLifeAndDeath) {
-  Stand(kGroundWalker, playZ + 500 * kPx, 2048);
-  Stand(kPlatformWalker, playZ + 64 * kPx, 0);
-  Stand(kController, playZ, 0);
-  Place(20, kCrawler, -100 * kPx, 0, kGroundWalker);
-  Place(60, kRisingSnake, 120 * kPx, 0, -1);
-  Place(90, kArmCarrier, -60 * kPx, 0, -1);
-  Place(120, kJet, 0, 0, -1);
-  Place(130, kPlatformGun, 60 * kPx, 0, kPlatformWalker);
-  Place(131, kPlatformBeamGun, -60 * kPx, 0, kPlatformWalker);
-  Place(132, kPlatformGunner, 0, 60 * kPx, kPlatformWalker);
-  Place(133, kPlatformSnake, 0, -60 * kPx, kPlatformWalker);
-  Place(150, kPlatformGunship, 0, 100 * kPx, kPlatformWalker);
-  SpawnPart(kDeepRiser, kController, 0);
-  SpawnPart(kLowRiser, kController, 1);
   int checked = 0;
-  for (int frame = 1; frame <= 2400; ++frame) {
-    Ship().x = ((frame / 90) % 2 ? 160 : -160) * kPx;
-    Enemy(kPlatformWalker).rad2 = frame * 0.01;
-    // Now and then something is shot down.
-    if (frame % 150 == 0) {
-      for (int i = 0; i < enemyPool.capacity; ++i) {
-        GameObject& e = Enemy(i);
-        if (e.state == 2 && IsOurs(e.type) && (i + frame / 150) % 7 == 0) {
-          e.state = 3;
-          e.counterC = 0;
-        }
-      }
-    }
-    UpdateEnemies();
+  RunBusyField(2400, [&](int frame) {
     for (int i = 0; i < bulletPool.capacity; ++i) bulletPool.slot[i].state = 0;
     for (int i = 0; i < enemyPool.capacity; ++i) {
       const GameObject& e = Enemy(i);
@@ -98,8 +109,20 @@ TEST_F(RegularFramesTest, FramesStayInsideTheirSequencesThroughLifeAndDeath) {
       ASSERT_LT(e.frame, it->second) << "type " << e.type << " frame " << frame;
       ++checked;
     }
-  }
+  });
   EXPECT_GT(checked, 10000);
+}
+
+// Everything these enemies remember lives in their slots and every choice comes from the
+// game's random table: the same field played twice is the same game, frame by frame.
+TEST_F(RegularFramesTest, TheSameFieldPlayedTwiceIsTheSameGameFrameByFrame) {
+  std::vector<uint64_t> first;
+  RunBusyField(1500, [&](int) { first.push_back(HashGameState()); });
+  EnemyFixture::SetUp();
+  std::vector<uint64_t> second;
+  RunBusyField(1500, [&](int) { second.push_back(HashGameState()); });
+  ASSERT_EQ(first.size(), second.size());
+  for (size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "frame " << i + 1;
 }
 
 }  // namespace
