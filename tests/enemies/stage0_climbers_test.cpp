@@ -113,6 +113,9 @@ TEST_F(Stage0ClimbersTest, TheSnakeGrowsASevenLinkTailWithPodsOnTheFirstAndGunsD
     EXPECT_EQ(l.histX[1], ropes[k].ahead) << "link " << k + 1;
     EXPECT_EQ(l.histX[2], ropes[k].slack) << "link " << k + 1;
     EXPECT_EQ(l.sequence, ropes[k].sequence) << "link " << k + 1;
+    // The strip it is drawn as ends where the next link hangs.
+    if (k < 6) EXPECT_EQ(l.auxB, ropes[k + 1].behind) << "link " << k + 1;
+    EXPECT_GT(l.auxA, 0);
   }
   EXPECT_EQ(Enemy(LivePart(tail[0], 1)).type, kTailPod);
   EXPECT_EQ(Enemy(LivePart(tail[0], 2)).type, kTailPod);
