@@ -286,6 +286,27 @@ TEST_F(Stage0ClimbersTest, ASegmentShotOffAnArmThrowsTheBodyTowardThatSide) {
   }
 }
 
+// Segments shot off one after the other, a frame apart, jolt the body twice, not for as
+// long as the second one burns.
+TEST_F(Stage0ClimbersTest, SegmentsShotOffInQuickSuccessionOnlyJoltTheBodyOnceEach) {
+  const int c = Place(kArmCarrier, 0);
+  for (int i = 0; i < 400; ++i) UpdateEnemies();
+  const int root = LivePart(c, 0);
+  const int middle = LivePart(root, 0);
+  const int tip = LivePart(middle, 0);
+  Enemy(tip).state = 3;
+  UpdateEnemies();
+  Enemy(middle).state = 3;
+  int widest = 0, frame = 0;
+  for (; frame < 300; ++frame) {
+    UpdateEnemies();
+    widest = std::max(widest, std::abs(AngleDelta(Enemy(c).angle, 768)));
+    if (frame > 10 && Enemy(c).angle == 768) break;
+  }
+  EXPECT_LE(widest, 2 * (8 + 7 + 6 + 5 + 4 + 3 + 2 + 1) + 16);
+  EXPECT_LT(frame, 300) << "never came back upright";
+}
+
 TEST_F(Stage0ClimbersTest, ArmsAndSternHangOnTheBodyAndDieWithIt) {
   const int c = Place(kArmCarrier, 0);
   UpdateEnemies();
