@@ -312,6 +312,57 @@ TEST_F(MidBossTest, TheBodyOpensOnlyOnceTheArmourIsDestroyed) {
   EXPECT_EQ(AliveCount(bulletPool), 10);
 }
 
+// In its exposed form it follows the ship within the middle of the map, mapWide/2 - 200 px
+// either side (none on a narrow map), then sways 64 px off it.
+TEST_F(MidBossTest, ExposedItFollowsTheShipWithinTheMiddleOfTheMap) {
+  struct Case {
+    int mapWide, shipX, targetX;  // px; the first sway is 64 px to the left
+  };
+  const Case cases[] = {{640, 300, 56}, {640, -300, -184}, {640, 50, -14}, {192, 300, -64},
+                        {192, -300, -64}};
+  StartFight();
+  ShootOffArms();
+  Step();
+  ASSERT_EQ(Body().mode, 3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mapWide << " " << c.shipX);
+    mapWide = c.mapWide;
+    Ship().x = Px(c.shipX);
+    Body().wt = 0;
+    Step();
+    EXPECT_EQ(Body().auxA, Px(c.targetX));
+  }
+}
+
+// The drone: out to just above the ship without a scratch, one aimed shot, then away.
+TEST_F(MidBossTest, ADroneFliesOutFiresOnceAndLeaves) {
+  PlaceActive(kBodySlot, kInert, 0, Px(100), 1).serial = 50;  // a body standing still
+  const int d = SpawnPart(kMidBossDrone, kBodySlot, 16);
+  ASSERT_GE(d, 0);
+  Ship().x = Px(100);
+  Ship().y = Px(400);
+  Step();
+  for (int f = 0; f < 120; ++f) {
+    Enemy(d).hp -= 150;
+    Step();
+    EXPECT_EQ(Enemy(d).hp, 200);
+  }
+  EXPECT_EQ(Enemy(d).mode, 1);
+  Step(119);
+  EXPECT_EQ(AliveCount(bulletPool), 0);
+  Step();
+  ASSERT_EQ(AliveCount(bulletPool), 1);
+  EXPECT_LT(Enemy(d).y, Ship().y);
+  Step(600);
+  EXPECT_EQ(Enemy(d).mode, 2);
+  int frames = 0;
+  while (Enemy(d).state != 0 && frames < 600) {
+    Step();
+    ++frames;
+  }
+  EXPECT_LT(frames, 600);
+}
+
 TEST_F(MidBossTest, ArmsHoldFireAwayFromThePlaneAndStartTheirVolleyAfresh) {
   StartFight();
   const int arm = Body().children[1];
