@@ -35,6 +35,7 @@
 #include "play/test_range.h"
 #include "shell/bitmap_text.h"
 #include "shell/program.h"
+#include "shell/headless_start.h"
 #include "shell/sound.h"
 
 namespace {
@@ -57,39 +58,13 @@ struct Clock {
 };
 double Seconds(double from) { return ThreadSeconds() - from; }
 
-// The build folder holds data/ and sound/; the benchmarks live in build/bench.
-std::string ProgramFolder() {
-  char path[4096];
-  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-  if (n <= 0) return "..";
-  path[n] = 0;
-  std::string folder(path);
-  folder = folder.substr(0, folder.rfind('/'));
-  return folder.substr(0, folder.rfind('/'));
-}
+
 
 void StartUp() {
   static bool done = false;
   if (done) return;
   done = true;
-  DriverOptions headless;
-  headless.headless = true;
-  headless.unpaced = true;
-  ConfigureKit(headless);
-  kit::SetProgramFolder(ProgramFolder());
-  InitKit();
-  SetScreenMode(640, 480, 16, 60);
-  BuildTrigTables();
-  ShuffleRandomTable();
-  SetProjectionConstants();
-  SetPoolCapacities();
-  InitMusicList();
-  LoadSoundEffects();
-  LoadFrameImages();
-  LoadFonts();
-  DefaultKeys();
-  viewWidth = 384;
-  debugMode = 0;
+  StartHeadless(ProgramFolderAboveExecutable());
 }
 
 void KeepShipSafe() {

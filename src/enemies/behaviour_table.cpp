@@ -26,6 +26,7 @@ extern const EnemyFamily kMidBossFamily;  // enemies/stage0/mid_boss.cpp
 extern const EnemyFamily kMidBossPartsFamily;  // enemies/stage0/mid_boss_parts.cpp
 extern const EnemyFamily kLastBossFamily;  // enemies/stage0/last_boss.cpp
 extern const EnemyFamily kLastBossPartsFamily;  // enemies/stage0/last_boss_parts.cpp
+extern const EnemyFamily kLastBossWingsFamily;  // enemies/stage0/last_boss_wings.cpp
 extern const EnemyFamily kCoreFamily;  // enemies/stage0/core.cpp
 extern const EnemyFamily kCorePartsFamily;  // enemies/stage0/core_parts.cpp
 extern const EnemyFamily kStage0Area1Family;  // enemies/stage0/area1.cpp
@@ -61,6 +62,7 @@ const EnemyFamily* const kEnemyFamilies[] = {
     &kMidBossPartsFamily,
     &kLastBossFamily,
     &kLastBossPartsFamily,
+    &kLastBossWingsFamily,
     &kCoreFamily,
     &kCorePartsFamily,
     &kStage0Area1Family,

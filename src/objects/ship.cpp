@@ -191,6 +191,8 @@ void PlaceShipAndOptions() {
   SpawnOption(kFriendSideGun, 0, 4);
 }
 
+int keepShipAlive = 0;
+
 void Miss() {
   GameObject& ship = friendPool.slot[playerSlot];
   stageStats[stageIndex][kMissCount] += 1;
@@ -231,11 +233,13 @@ void Miss() {
   shakeVX = (NextRandom() % 1024) * 2 + 4096;
   shakeVY = (NextRandom() % 1024) * 2 + 4096;
 
-  ship.hp -= 1;
-  shipsLeft -= 1;
-  if (ship.hp < 1) {
-    gameOverTimer = 1;
-    ship.state = 3;
+  if (!keepShipAlive) {
+    ship.hp -= 1;
+    shipsLeft -= 1;
+    if (ship.hp < 1) {
+      gameOverTimer = 1;
+      ship.state = 3;
+    }
   }
 
   missTotal += 1;

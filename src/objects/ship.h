@@ -36,6 +36,10 @@ void ShieldUp(int amount);
 // The ship was touched: a life lost, the barrier raised; the last life starts game over.
 void Miss();
 
+// For tools only, never set by the game: 1 makes a miss cost no life (the barrier, the shake
+// and the count happen as always), so an autopilot flight can reach the end of a stage.
+extern int keepShipAlive;
+
 // The per-type steps UpdateFriends dispatches to (the slot's state is not 0).
 void StepShip(int slot);
 void StepTailLink(int slot);

@@ -85,12 +85,18 @@ void Goal(const GameObject& ship, int64_t* gx, int64_t* gy) {
   for (int i = 0; i < enemyPool.capacity; ++i) {
     const GameObject& e = enemyPool.slot[i];
     if (e.state != 2 || e.type >= kFirstScriptType || e.hitClass < 2) continue;
-    if (e.y < 0) continue;
-    const int64_t d = Abs(int64_t(e.x) - ship.x) + Abs(int64_t(e.y) - ship.y);
+    // Objects far below the play plane are shot where they are drawn.
+    int64_t ex = e.x, ey = e.y;
+    if (e.hitClass > 10) {
+      ex = int64_t(ProjectX(e.x, e.z)) * 1024;
+      ey = int64_t(ProjectY(e.y, e.z)) * 1024;
+    }
+    if (ey < 0) continue;
+    const int64_t d = Abs(ex - ship.x) + Abs(ey - ship.y);
     if (best < 0 || d < best) {
       best = d;
-      *gx = e.x;
-      *gy = ClampI(int64_t(e.y) + 200 * 1024, 260 * 1024, 420 * 1024);
+      *gx = ex;
+      *gy = ClampI(ey + 200 * 1024, 260 * 1024, 420 * 1024);
     }
   }
   if (best >= 0) return;

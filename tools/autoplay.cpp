@@ -1,0 +1,236 @@
+// Flies one stage headless with the autopilot, from the stage's start or one of its areas,
+// until the stage ends, and tells how it went: a line for every area reached, a line for
+// every boss fight, and the result. For the tests and for us, to prove a stage can be
+// cleared and to look at it.
+//
+// Usage: autoplay --stage ID [--area N] [--invulnerable] [--max-frames N]
+//                 [--replay-out FILE] [--shot-at F,... --out DIR]
+//
+//   --invulnerable   a miss costs no life (it is still counted), so the flight reaches the
+//                    end of the stage whatever hits it; nothing in the game can do this
+//   --max-frames N   give up after N game frames (default 100000)
+//   --replay-out F   the flight as a replay slot file the game's replay menu plays back
+//                    (exact for flights without --invulnerable: the playback has no such help)
+//   --shot-at F,...  the picture of these game frames as DIR/frame_NNNNNN.png
+//
+// Output, one line each:
+//   area N at frame F
+//   boss T from frame F: N frames (destroyed | gone)
+//   clear at frame N, score S, misses M        (exit 0)
+//   not cleared at frame N: REASON, score S, misses M   (exit 1)
+// A bad command line prints the usage and exits 2.
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "objects/play_state.h"
+#include "objects/pools.h"
+#include "objects/ship.h"
+#include "persist/player.h"
+#include "persist/replays.h"
+#include "platform/canvas.h"
+#include "platform/kit.h"
+#include "platform/png_file.h"
+#include "platform/whole_file.h"
+#include "play/flight.h"
+#include "play/game_flow.h"
+#include "play/renderer.h"
+#include "play/stage_loop.h"
+#include "play/stage_state.h"
+#include "shell/headless_start.h"
+#include "shell/sound.h"
+#include "stages/graphics_registry.h"
+#include "stages/stage_setup.h"
+
+namespace {
+
+struct Options {
+  int stage = -1;
+  int area = 1;
+  bool invulnerable = false;
+  long maxFrames = 100000;
+  std::string replayOut;
+  std::set<long> shotFrames;
+  std::string outDir;
+};
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: autoplay --stage ID [--area N] [--invulnerable] [--max-frames N]\n"
+               "                [--replay-out FILE] [--shot-at F,... --out DIR]\n");
+  return 2;
+}
+
+bool ParseLong(const char* text, long lo, long hi, long* out) {
+  char* end = nullptr;
+  const long v = std::strtol(text, &end, 10);
+  if (!*text || *end || v < lo || v > hi) return false;
+  *out = v;
+  return true;
+}
+
+bool ParseFrames(const char* text, std::set<long>* out) {
+  std::string s = text;
+  size_t start = 0;
+  while (start <= s.size()) {
+    const size_t comma = s.find(',', start);
+    const std::string item = s.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    long f = 0;
+    if (!ParseLong(item.c_str(), 1, 100000000, &f)) return false;
+    out->insert(f);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return true;
+}
+
+int Parse(int argc, char** argv, Options* o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const bool hasValue = i + 1 < argc;
+    long v = 0;
+    if (a == "--stage" && hasValue && ParseLong(argv[++i], 0, 255, &v)) {
+      o->stage = int(v);
+    } else if (a == "--area" && hasValue && ParseLong(argv[++i], 1, 15, &v)) {
+      o->area = int(v);
+    } else if (a == "--invulnerable") {
+      o->invulnerable = true;
+    } else if (a == "--max-frames" && hasValue && ParseLong(argv[++i], 1, 100000000, &v)) {
+      o->maxFrames = v;
+    } else if (a == "--replay-out" && hasValue) {
+      o->replayOut = argv[++i];
+    } else if (a == "--shot-at" && hasValue && ParseFrames(argv[++i], &o->shotFrames)) {
+    } else if (a == "--out" && hasValue) {
+      o->outDir = argv[++i];
+    } else {
+      return Usage();
+    }
+  }
+  if (o->stage < 0 || (!o->shotFrames.empty() && o->outDir.empty())) return Usage();
+  return 0;
+}
+
+
+
+// Boss bodies, whose fights are reported.
+constexpr int kBossTypes[] = {1020, 1040, 1054, 1070, 1080, 1090, 1100, 1110, 1130};
+
+struct BossWatch {
+  int type;
+  long since;  // first frame seen, 0 while none is on
+  bool dying;  // seen in its death sequence
+};
+
+void WatchBosses(BossWatch (&watch)[std::size(kBossTypes)], long frame) {
+  for (BossWatch& w : watch) {
+    bool present = false, dying = false;
+    for (int i = 0; i < enemyPool.capacity; ++i) {
+      const GameObject& e = enemyPool.slot[i];
+      if (e.state != 0 && e.type == w.type) {
+        present = true;
+        dying = dying || e.state == 3;
+      }
+    }
+    if (present && w.since == 0) {
+      w.since = frame;
+      w.dying = false;
+    }
+    if (present) w.dying = w.dying || dying;
+    if (!present && w.since != 0) {
+      std::printf("boss %d from frame %ld: %ld frames (%s)\n", w.type, w.since, frame - w.since,
+                  w.dying ? "destroyed" : "gone");
+      std::fflush(stdout);
+      w.since = 0;
+    }
+  }
+}
+
+void SavePicture(const std::string& dir, long frame) {
+  DrawFrame();
+  std::error_code ignored;
+  std::filesystem::create_directories(dir, ignored);
+  char name[64];
+  std::snprintf(name, sizeof name, "/frame_%06ld.png", frame);
+  if (!WritePngFile(dir + name, canvas::kScreenW, canvas::kScreenH, canvas::ScreenPixels(),
+                    canvas::kScreenW))
+    std::fprintf(stderr, "autoplay: cannot write %s%s\n", dir.c_str(), name);
+}
+
+bool SaveReplay(const std::string& path) {
+  ReplayFile header{};
+  std::snprintf(header.name, sizeof header.name, "AUTOPLAY");
+  header.score = score;
+  header.spareValue = spareValue;
+  header.rankingColumn = rankingColumn;
+  header.invincibleTime = invincibleTime;
+  header.reservedPlayValue = reservedPlayValue;
+  header.startStageIndex = startStageIndex;
+  header.startArea = startArea;
+  LocalDateTime now{};
+  GetLocalDateTime(&now);
+  header.year = now.year;
+  header.month = now.month;
+  header.day = now.day;
+  return WriteFileWhole(path, EncodeReplay(header, inputRecord));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  if (const int bad = Parse(argc, argv, &o)) return bad;
+  const int index = StageIndexOf(o.stage);
+  if (index < 0) {
+    std::fprintf(stderr, "autoplay: stage %d is not in the stage order\n", o.stage);
+    return 2;
+  }
+
+  StartHeadless(ProgramFolderAboveExecutable());
+  // The flight starts where a game started from the stage select would: its recorded input
+  // is a replay of it.
+  StartFlight(o.stage, o.area, o.invulnerable ? 1 : 0);
+
+  BossWatch bosses[std::size(kBossTypes)];
+  for (size_t i = 0; i < std::size(kBossTypes); ++i) bosses[i] = {kBossTypes[i], 0, false};
+  int area = -1;
+  long frame = 0;
+  const char* reason = "out of frames";
+  while (frame < o.maxFrames) {
+    frame += 1;
+    FlyFrame();
+    if (checkpointArea != area && checkpointArea >= 1) {
+      area = checkpointArea;
+      std::printf("area %d at frame %ld\n", area, frame);
+      std::fflush(stdout);
+    }
+    WatchBosses(bosses, frame);
+    if (o.shotFrames.count(frame)) SavePicture(o.outDir, frame);
+    if (gameState != kRunning) break;
+  }
+  if (gameState == kGameOver) reason = "game over";
+  if (gameState == kAbort) reason = "aborted";
+
+  if (!o.replayOut.empty()) {
+    if (o.invulnerable)
+      std::fprintf(stderr, "autoplay: the flight was invulnerable; its replay plays a game "
+                           "without that help and parts where the ship was hit\n");
+    if (!SaveReplay(o.replayOut)) {
+      std::fprintf(stderr, "autoplay: cannot write %s\n", o.replayOut.c_str());
+      return 2;
+    }
+  }
+
+  const bool cleared = gameState == kStageCleared || gameState == kAllCleared;
+  if (cleared)
+    std::printf("clear at frame %ld, score %d, misses %d\n", frame, score, missTotal);
+  else
+    std::printf("not cleared at frame %ld: %s, score %d, misses %d\n", frame, reason, score,
+                missTotal);
+  EndKit();
+  return cleared ? 0 : 1;
+}
