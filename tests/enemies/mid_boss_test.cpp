@@ -500,6 +500,26 @@ TEST_F(MidBossTest, OutOfTimeInItsExposedFormItEscapesAndStillHandsTheStageOn) {
             0);
 }
 
+// The mid-boss sheet gives four frames to each of its sequences 96..107: through a whole
+// fight every part shows one of them.
+TEST_F(MidBossTest, EveryPartsPictureStaysInsideTheSheet) {
+  PlaceByWalker(0);
+  for (int f = 0; f < 3200; ++f) {
+    if (f == 1000) ShootOffArms();
+    if (f == 2000) RetireEnemy(Body().children[0]);
+    if (f == 2600) RetireEnemy(kBodySlot);
+    Step();
+    for (int i = 0; i < enemyPool.capacity; ++i) {
+      const GameObject& e = Enemy(i);
+      if (e.state == 0 || e.type < kMidBoss || e.type > kMidBossLongPlate) continue;
+      ASSERT_GE(e.sequence, 96) << "type " << e.type << " frame " << f;
+      ASSERT_LE(e.sequence, 107) << "type " << e.type << " frame " << f;
+      ASSERT_GE(e.frame, 0) << "type " << e.type << " frame " << f;
+      ASSERT_LT(e.frame, 4) << "type " << e.type << " frame " << f;
+    }
+  }
+}
+
 // Everything the fight depends on lives in the pools: the same start gives the same fight.
 TEST_F(MidBossTest, TwoRunsFromTheSameStartAreTheSameFrameByFrame) {
   std::vector<uint64_t> first;
