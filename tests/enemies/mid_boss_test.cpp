@@ -201,7 +201,9 @@ TEST_F(MidBossTest, EntranceStripesAndTuneAtOnceNameAtWt120InvulnerableUntilTheF
     ++frames;
     EXPECT_EQ(Body().hp, Body().hpMax);
     EXPECT_EQ(Body().hitClass, 1);
-    if (entering) EXPECT_EQ(Part(1).hp, Part(1).hpMax);
+    if (entering) {
+      EXPECT_EQ(Part(1).hp, Part(1).hpMax);
+    }
   }
   EXPECT_EQ(frames, 720 - 121);  // 360 frames of entrance, 360 of rising
   // By then it is up in the ship's plane.
@@ -423,7 +425,9 @@ TEST_F(MidBossTest, ReleasesDronesAndSinksToLaunchMissilesInTurn) {
       EXPECT_EQ(e.speed, 512);
       EXPECT_EQ(e.hp, 200);
     }
-    if (f == 200) EXPECT_GT(Body().z, playZ + Px(100));  // out of reach below the plane
+    if (f == 200) {
+      EXPECT_GT(Body().z, playZ + Px(100));  // out of reach below the plane
+    }
   }
   EXPECT_EQ(Body().paramB, 0);
   ASSERT_EQ(frames.size(), 27u);
@@ -460,8 +464,9 @@ TEST_F(MidBossTest, PartsDieWithTheBodyAndBossDeathHandsTheStageOn) {
   Step(16);
   // Armour, roots, every whip link: all dying within a few frames.
   for (int i = 0; i < enemyPool.capacity; ++i)
-    if (Enemy(i).serial == serial && Enemy(i).state != 0 && i != kBodySlot)
+    if (Enemy(i).serial == serial && Enemy(i).state != 0 && i != kBodySlot) {
       EXPECT_EQ(Enemy(i).state, 3) << i << " type " << Enemy(i).type;
+    }
   EXPECT_EQ(Body().hitW, 128);
   EXPECT_EQ(stagePhase, 0);
   // The boss death ends on its 1043rd call: the group goes, the stage goes on.
@@ -476,7 +481,9 @@ TEST_F(MidBossTest, PartsDieWithTheBodyAndBossDeathHandsTheStageOn) {
   EXPECT_FALSE(graphSlots[26].loaded);
   EXPECT_FALSE(graphSlots[7].loaded);
   for (int i = 0; i < enemyPool.capacity; ++i)
-    if (Enemy(i).state != 0) EXPECT_NE(Enemy(i).serial, serial) << i;
+    if (Enemy(i).state != 0) {
+      EXPECT_NE(Enemy(i).serial, serial) << i;
+    }
 }
 
 TEST_F(MidBossTest, OutOfTimeInItsExposedFormItEscapesAndStillHandsTheStageOn) {
