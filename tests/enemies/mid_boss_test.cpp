@@ -392,6 +392,49 @@ TEST_F(MidBossTest, ArmsHoldFireAwayFromThePlaneAndStartTheirVolleyAfresh) {
   EXPECT_EQ(atMuzzle(), 20);  // four speeds, five directions
 }
 
+// The shoulder gun's and the claw's rounds, each hung straight on a body standing still in
+// the ship's plane: how many bullets one cycle of its counter gives, and how many random
+// draws (the claw draws one speed a volley; replays depend on the count).
+TEST_F(MidBossTest, ShoulderGunStarsAndClawFansWithOneDrawAVolley) {
+  struct Case {
+    const char* name;
+    int type, part, frames, bullets, draws;
+  };
+  const Case cases[] = {{"shoulder gun: seven stars of five", kMidBossShoulderGun, 0, 1024, 35, 0},
+                        {"claw: three fans of three", kMidBossClawGun, 0, 192, 9, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearAllPools();
+    PlaceShipAndOptions();
+    GameObject& body = PlaceActive(kBodySlot, kMidBoss, 0, Px(200), 1);
+    body.serial = 50;
+    body.angle = 256;
+    body.mode = 99;  // no phase of its own: it stands still
+    const int gun = SpawnPart(c.type, kBodySlot, c.part);
+    ASSERT_GE(gun, 0);
+    UpdateEnemies();  // the gun's set-up
+    const int cursor = randomCursor;
+    for (int f = 0; f < c.frames; ++f) UpdateEnemies();
+    int bullets = 0;
+    std::vector<int> speeds;
+    for (int i = 0; i < bulletPool.capacity; ++i)
+      if (bulletPool.slot[i].state != 0) {
+        ++bullets;
+        speeds.push_back(bulletPool.slot[i].speed);
+      }
+    EXPECT_EQ(bullets, c.bullets);
+    EXPECT_EQ((randomCursor - cursor + 1024) % 1024, c.draws);
+    if (c.type == kMidBossClawGun && speeds.size() == 9u) {
+      for (int v = 0; v < 3; ++v) {
+        EXPECT_GE(speeds[3 * v], 48);
+        EXPECT_LE(speeds[3 * v], 51);
+        EXPECT_EQ(speeds[3 * v + 1], speeds[3 * v]);  // one draw for the whole volley
+        EXPECT_EQ(speeds[3 * v + 2], speeds[3 * v]);
+      }
+    }
+  }
+}
+
 TEST_F(MidBossTest, ReleasesDronesAndSinksToLaunchMissilesInTurn) {
   StartFight();
   EXPECT_EQ(CountAlive(kMidBossDrone), 0);
