@@ -30,6 +30,7 @@ extern const EnemyFamily kLastBossWingsFamily;  // enemies/stage0/last_boss_wing
 extern const EnemyFamily kCoreFamily;  // enemies/stage0/core.cpp
 extern const EnemyFamily kCorePartsFamily;  // enemies/stage0/core_parts.cpp
 extern const EnemyFamily kStage0Area1Family;  // enemies/stage0/area1.cpp
+extern const EnemyFamily kStage0LiftFamily;   // enemies/stage0/area1_lift.cpp
 extern const EnemyFamily kStage0Area2Family;  // enemies/stage0/area2.cpp
 extern const EnemyFamily kStage0Area3Family;  // enemies/stage0/area3.cpp
 extern const EnemyFamily kStage0Area4Family;  // enemies/stage0/area4.cpp
@@ -66,6 +67,7 @@ const EnemyFamily* const kEnemyFamilies[] = {
     &kCoreFamily,
     &kCorePartsFamily,
     &kStage0Area1Family,
+    &kStage0LiftFamily,
     &kStage0Area2Family,
     &kStage0Area3Family,
     &kStage0Area4Family,

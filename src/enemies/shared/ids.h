@@ -14,4 +14,7 @@ enum SharedEnemyType {
   kBossMissile = 902,    // from the stage-0 mid-boss
   kSpewBlob = 903,       // spewed by the stage-0 last boss's mouth
   kRiserPod = 904,       // from the stage-1 boss 1090's wings
+
+  // Props of the catalogue family that the stage scripts borrow.
+  kRidingProp = 2903,    // a picture riding on the object that placed it
 };

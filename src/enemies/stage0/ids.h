@@ -76,7 +76,7 @@ enum Stage0EnemyType {
   kCoreTrailPuff = 1063,
   kCoreEye = 1064,
 
-  // ---- script: area controllers and walkers (props and scenery are named in their files) ----
+  // ---- script: area controllers and walkers ----
   kStage0Area1 = 2000,  // chip 8
   kStage0Walker = 2019,  // chip 56
   kStage0Area4 = 2021,  // chip 58
@@ -84,4 +84,42 @@ enum Stage0EnemyType {
   kStage0Area5 = 2023,  // chip 60
   kStage0Area3 = 2030,  // chip 61
   kStage0Area2 = 2035,
+
+  // ---- script: props and scenery ----
+  // area 1: the opening lift and its pieces
+  kLiftDeck = 2001,        // rises out of the shaft with the ship on it
+  kLiftGirder = 2002,      // the cage around the deck
+  kLiftTumbler = 2003,     // a plate or gear torn off, turning in 3D
+  kLiftNoises = 2004,      // machinery heard at random while the lift runs
+  kLiftHousing = 2005,     // the winch housing on the deck; its hatch opens at the top
+  kLiftShard = 2006,       // fragments thrown off when the lift hits the top
+  kLiftWinch = 2011,       // the two large winches on the deck
+  kLiftSteam = 2029,       // steam venting from the deck's rim after the impact
+  // area 1: the shaft
+  kShaftProps = 2007,      // first stretch of the shaft; its mode 2 lets 2000 go on
+  kShaftScenery = 2008,    // walls, grating, ribs and lamps of the first stretch
+  kMachineBracket = 2009,  // machinery on the wall of the second stretch
+  kMachineFitting = 2010,  // valve wheels and vents on a bracket
+  kShaftMachinery = 2012,  // second stretch of the shaft; leads to area 2
+  kPipeBundle = 2013,
+  kSinewWall = 2014,
+  // area 2: the hive behind the mid-boss chamber
+  kHive = 2016,            // leads to area 3
+  kHiveProp = 2017,        // hive walls and floor, and the launcher pods that release 169
+  kHiveGrinder = 2018,     // a spiked sphere rolling along the hive's sides
+  kStage0Marker = 2020,    // chip 57: inert
+  kChamberPillar = 2036,
+  kChamberMembrane = 2037,
+  // area 3: the bone gallery
+  kGalleryFloor = 2031,
+  kGalleryGutter = 2032,
+  kGalleryWall = 2033,
+  // area 4: the machine deck
+  kDeckScenery = 2038,
+  // area 5: the core chamber
+  kCoreWall = 2024,
+  kCoreFloor = 2026,
+  kCoreCannon = 2027,
+  kCoreCannonBase = 2028,
+  kCoreVessel = 2034,
 };
