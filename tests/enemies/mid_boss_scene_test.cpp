@@ -44,7 +44,7 @@ TEST_F(MidBossScene, DISABLED_PicturesOfEveryPhase) {
   InitMusicList();
   ReleaseSheet(kMidBossSheet.slot);
   ReleaseSheet(kMidBossNameSheet.slot);
-  mapWide = 320;
+  mapWide = 480;  // as the area-2 controller leaves it
   invincibleTimer = 1 << 20;  // the ship never dies here
 
   int shot = 0;

@@ -201,7 +201,9 @@ TEST_F(MidBossTest, EntranceStripesAndTuneAtOnceNameAtWt120InvulnerableUntilTheF
     ++frames;
     EXPECT_EQ(Body().hp, Body().hpMax);
     EXPECT_EQ(Body().hitClass, 1);
-    if (entering) EXPECT_EQ(Part(1).hp, Part(1).hpMax);
+    if (entering) {
+      EXPECT_EQ(Part(1).hp, Part(1).hpMax);
+    }
   }
   EXPECT_EQ(frames, 720 - 121);  // 360 frames of entrance, 360 of rising
   // By then it is up in the ship's plane.
@@ -390,6 +392,49 @@ TEST_F(MidBossTest, ArmsHoldFireAwayFromThePlaneAndStartTheirVolleyAfresh) {
   EXPECT_EQ(atMuzzle(), 20);  // four speeds, five directions
 }
 
+// The shoulder gun's and the claw's rounds, each hung straight on a body standing still in
+// the ship's plane: how many bullets one cycle of its counter gives, and how many random
+// draws (the claw draws one speed a volley; replays depend on the count).
+TEST_F(MidBossTest, ShoulderGunStarsAndClawFansWithOneDrawAVolley) {
+  struct Case {
+    const char* name;
+    int type, part, frames, bullets, draws;
+  };
+  const Case cases[] = {{"shoulder gun: seven stars of five", kMidBossShoulderGun, 0, 1024, 35, 0},
+                        {"claw: three fans of three", kMidBossClawGun, 0, 192, 9, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearAllPools();
+    PlaceShipAndOptions();
+    GameObject& body = PlaceActive(kBodySlot, kMidBoss, 0, Px(200), 1);
+    body.serial = 50;
+    body.angle = 256;
+    body.mode = 99;  // no phase of its own: it stands still
+    const int gun = SpawnPart(c.type, kBodySlot, c.part);
+    ASSERT_GE(gun, 0);
+    UpdateEnemies();  // the gun's set-up
+    const int cursor = randomCursor;
+    for (int f = 0; f < c.frames; ++f) UpdateEnemies();
+    int bullets = 0;
+    std::vector<int> speeds;
+    for (int i = 0; i < bulletPool.capacity; ++i)
+      if (bulletPool.slot[i].state != 0) {
+        ++bullets;
+        speeds.push_back(bulletPool.slot[i].speed);
+      }
+    EXPECT_EQ(bullets, c.bullets);
+    EXPECT_EQ((randomCursor - cursor + 1024) % 1024, c.draws);
+    if (c.type == kMidBossClawGun && speeds.size() == 9u) {
+      for (int v = 0; v < 3; ++v) {
+        EXPECT_GE(speeds[3 * v], 48);
+        EXPECT_LE(speeds[3 * v], 51);
+        EXPECT_EQ(speeds[3 * v + 1], speeds[3 * v]);  // one draw for the whole volley
+        EXPECT_EQ(speeds[3 * v + 2], speeds[3 * v]);
+      }
+    }
+  }
+}
+
 TEST_F(MidBossTest, ReleasesDronesAndSinksToLaunchMissilesInTurn) {
   StartFight();
   EXPECT_EQ(CountAlive(kMidBossDrone), 0);
@@ -423,7 +468,9 @@ TEST_F(MidBossTest, ReleasesDronesAndSinksToLaunchMissilesInTurn) {
       EXPECT_EQ(e.speed, 512);
       EXPECT_EQ(e.hp, 200);
     }
-    if (f == 200) EXPECT_GT(Body().z, playZ + Px(100));  // out of reach below the plane
+    if (f == 200) {
+      EXPECT_GT(Body().z, playZ + Px(100));  // out of reach below the plane
+    }
   }
   EXPECT_EQ(Body().paramB, 0);
   ASSERT_EQ(frames.size(), 27u);
@@ -460,8 +507,9 @@ TEST_F(MidBossTest, PartsDieWithTheBodyAndBossDeathHandsTheStageOn) {
   Step(16);
   // Armour, roots, every whip link: all dying within a few frames.
   for (int i = 0; i < enemyPool.capacity; ++i)
-    if (Enemy(i).serial == serial && Enemy(i).state != 0 && i != kBodySlot)
+    if (Enemy(i).serial == serial && Enemy(i).state != 0 && i != kBodySlot) {
       EXPECT_EQ(Enemy(i).state, 3) << i << " type " << Enemy(i).type;
+    }
   EXPECT_EQ(Body().hitW, 128);
   EXPECT_EQ(stagePhase, 0);
   // The boss death ends on its 1043rd call: the group goes, the stage goes on.
@@ -476,7 +524,9 @@ TEST_F(MidBossTest, PartsDieWithTheBodyAndBossDeathHandsTheStageOn) {
   EXPECT_FALSE(graphSlots[26].loaded);
   EXPECT_FALSE(graphSlots[7].loaded);
   for (int i = 0; i < enemyPool.capacity; ++i)
-    if (Enemy(i).state != 0) EXPECT_NE(Enemy(i).serial, serial) << i;
+    if (Enemy(i).state != 0) {
+      EXPECT_NE(Enemy(i).serial, serial) << i;
+    }
 }
 
 TEST_F(MidBossTest, OutOfTimeInItsExposedFormItEscapesAndStillHandsTheStageOn) {

@@ -11,6 +11,7 @@
 #include "enemies/stage0/mid_boss.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 #include "enemies/area_controller.h"

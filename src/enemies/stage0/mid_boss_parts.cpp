@@ -15,7 +15,6 @@
 #include "enemies/framework.h"
 #include "enemies/stage0/ids.h"
 #include "enemies/stage0/mid_boss.h"
-#include "objects/bullets.h"
 #include "objects/math.h"
 #include "objects/particles.h"
 #include "objects/play_state.h"
