@@ -3,11 +3,16 @@
 // how its death hands over to the core.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 #include "enemies/framework.h"
 #include "enemies/last_boss_fixture.h"
 #include "objects/math.h"
 #include "objects/pools.h"
 #include "objects/shots.h"
+#include "play/state_hash.h"
 
 namespace {
 
@@ -293,6 +298,62 @@ TEST_F(LastBossTest, FramesStayInsideTheirSequences) {
     }
   }
   (void)body;
+}
+
+// Everything the boss is lives in its slots: two runs from the same start are the same game
+// (compared every eighth frame, through to the cleared stage).
+TEST_F(LastBossTest, TwoFightsFromTheSameStartAreTheSameGame) {
+  std::vector<uint64_t> first;
+  for (int run = 0; run < 2; ++run) {
+    if (run == 1) {  // the same fresh stage again
+      TearDown();
+      SetUp();
+    }
+    const int body = PlaceBody();
+    for (int frame = 0; frame < 4000; ++frame) {
+      if (frame == 1000) EndOfHover(body, 6);
+      if (frame == 1600 && LivePart(body, 3) >= 0) Shoot(LivePart(body, 3), 100000);
+      const int core = First(kLastBossCore);
+      if (frame == 2900 && core >= 0) Shoot(core, 100000);
+      RunGameStep();
+      if (frame % 8 != 0) continue;
+      const uint64_t h = HashGameState();
+      if (run == 0) {
+        first.push_back(h);
+      } else if (h != first[frame / 8]) {
+        FAIL() << "the runs part at frame " << frame;
+      }
+    }
+  }
+  EXPECT_EQ(stagePhase, 255);
+}
+
+// However the parts swing, stretch and curl, they stay on their boss: none drifts away from
+// the body (or the core) it belongs to in any phase of the fight.
+TEST_F(LastBossTest, EveryPartStaysWithinReachOfItsBossThroughTheWholeFight) {
+  const int body = PlaceBody();
+  int farthest = 0;
+  for (int frame = 0; frame < 4000; ++frame) {
+    if (frame == 1000) EndOfHover(body, 6);
+    if (frame == 1700 && LivePart(body, 3) >= 0) Shoot(LivePart(body, 3), 100000);
+    RunGameStep();
+    for (int i = 0; i < enemyPool.capacity; ++i) {
+      const GameObject& e = enemyPool.slot[i];
+      // The creatures and their puffs fly free by design.
+      if (e.state != 2 || e.type < kLastBossMouth || e.type > kCoreEye ||
+          e.type == kLastBossCore || e.type == kCoreCreature || e.type == kCoreTrailPuff) {
+        continue;
+      }
+      ASSERT_TRUE(IsEnemySlot(e.auxF)) << e.type;
+      const GameObject& boss = Enemy(e.auxF);
+      const int64_t dx = (int64_t(e.x) - boss.x) / kPx, dy = (int64_t(e.y) - boss.y) / kPx;
+      const int d = int(std::sqrt(double(dx * dx + dy * dy)));
+      farthest = std::max(farthest, d);
+      ASSERT_LT(d, 640) << "type " << e.type << " frame " << frame << " mode " << e.mode;
+    }
+  }
+  EXPECT_GT(farthest, 300);  // they do reach out
+  EXPECT_GE(First(kLastBossCore), 0);
 }
 
 // ---- 903, spewed blob ---------------------------------------------------------------------

@@ -113,6 +113,9 @@ TEST_F(Stage0ClimbersTest, TheSnakeGrowsASevenLinkTailWithPodsOnTheFirstAndGunsD
     EXPECT_EQ(l.histX[1], ropes[k].ahead) << "link " << k + 1;
     EXPECT_EQ(l.histX[2], ropes[k].slack) << "link " << k + 1;
     EXPECT_EQ(l.sequence, ropes[k].sequence) << "link " << k + 1;
+    // The strip it is drawn as ends where the next link hangs.
+    if (k < 6) EXPECT_EQ(l.auxB, ropes[k + 1].behind) << "link " << k + 1;
+    EXPECT_GT(l.auxA, 0);
   }
   EXPECT_EQ(Enemy(LivePart(tail[0], 1)).type, kTailPod);
   EXPECT_EQ(Enemy(LivePart(tail[0], 2)).type, kTailPod);
@@ -281,6 +284,27 @@ TEST_F(Stage0ClimbersTest, ASegmentShotOffAnArmThrowsTheBodyTowardThatSide) {
     EXPECT_GE(widest, 8) << "arm " << tc.arm << " segment " << tc.segment;
     EXPECT_LT(frame, 200) << "never came back upright";
   }
+}
+
+// Segments shot off one after the other, a frame apart, jolt the body twice, not for as
+// long as the second one burns.
+TEST_F(Stage0ClimbersTest, SegmentsShotOffInQuickSuccessionOnlyJoltTheBodyOnceEach) {
+  const int c = Place(kArmCarrier, 0);
+  for (int i = 0; i < 400; ++i) UpdateEnemies();
+  const int root = LivePart(c, 0);
+  const int middle = LivePart(root, 0);
+  const int tip = LivePart(middle, 0);
+  Enemy(tip).state = 3;
+  UpdateEnemies();
+  Enemy(middle).state = 3;
+  int widest = 0, frame = 0;
+  for (; frame < 300; ++frame) {
+    UpdateEnemies();
+    widest = std::max(widest, std::abs(AngleDelta(Enemy(c).angle, 768)));
+    if (frame > 10 && Enemy(c).angle == 768) break;
+  }
+  EXPECT_LE(widest, 2 * (8 + 7 + 6 + 5 + 4 + 3 + 2 + 1) + 16);
+  EXPECT_LT(frame, 300) << "never came back upright";
 }
 
 TEST_F(Stage0ClimbersTest, ArmsAndSternHangOnTheBodyAndDieWithIt) {

@@ -17,6 +17,7 @@
 #include "platform/kit_core.h"
 #include "play/autopilot.h"
 #include "play/debug_state.h"
+#include "play/flight.h"
 #include "play/stage_loop.h"
 #include "play/stage_state.h"
 #include "play/state_hash.h"
@@ -131,5 +132,55 @@ TEST_F(DeterminismTest, TheSameInputPlaysTheSameGameAndItsRecordPlaysItBack) {
   EXPECT_EQ(changed[499].h.all, first[499].h.all);
   EXPECT_NE(changed[500].h.all, first[500].h.all);
 }
+
+// Stage 0 as the autopilot flies it, from the mid-boss's area and from the last boss's: two
+// flights and the playback of the first one's record agree after every frame, bosses, parts,
+// their bullets and the scenery included.
+class StageFlightDeterminismTest : public DeterminismTest,
+                                   public ::testing::WithParamInterface<int> {
+ protected:
+  static constexpr int kFlightFrames = 2400;
+
+  struct Flight {
+    std::vector<Frame> frames;
+    int mostEnemies = 0;
+    bool bossSeen = false;
+  };
+
+  static Flight Fly(int area, int mode) {
+    StartFlight(0, area, 1);
+    replayMode = mode;
+    Flight flight;
+    flight.frames.reserve(kFlightFrames);
+    for (int f = 0; f < kFlightFrames; ++f) {
+      FlyFrame();
+      flight.frames.push_back({HashGameStateParts()});
+      const int enemies = AliveCount(enemyPool);
+      if (enemies > flight.mostEnemies) flight.mostEnemies = enemies;
+      for (int i = 0; i < enemyPool.capacity; ++i) {
+        const int t = enemyPool.slot[i].type;
+        if (enemyPool.slot[i].state != 0 && (t == 1020 || t == 1040 || t == 1054))
+          flight.bossSeen = true;
+      }
+    }
+    EndFlight();
+    return flight;
+  }
+};
+
+TEST_P(StageFlightDeterminismTest, FlightsAndThePlaybackOfTheirRecordAgree) {
+  const int area = GetParam();
+  const Flight first = Fly(area, 0);
+  // The stretch is a real fight: a boss with its parts, and plenty around it.
+  EXPECT_TRUE(first.bossSeen);
+  EXPECT_GT(first.mostEnemies, 20);
+  std::vector<signed char> recorded(inputRecord + 33, inputRecord + 33 + kFlightFrames);
+
+  ExpectSame(first.frames, Fly(area, 0).frames, "the second flight");
+  EXPECT_EQ(std::vector<signed char>(inputRecord + 33, inputRecord + 33 + kFlightFrames), recorded);
+  ExpectSame(first.frames, Fly(area, 1).frames, "the playback");
+}
+
+INSTANTIATE_TEST_SUITE_P(MidBossAndLastBoss, StageFlightDeterminismTest, ::testing::Values(2, 5));
 
 }  // namespace

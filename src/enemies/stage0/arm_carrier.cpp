@@ -191,7 +191,12 @@ void StepArmSegment(int slot) {
   }
 }
 
-void DieArmPart(int slot) { EnemyDeath(slot, 60, 0, 2, 1, 0); }
+void DieArmPart(int slot) {
+  // A dying segment passes no jolt on: one it held when it was hit would otherwise be
+  // passed up every frame of its death and spin the body round.
+  Enemy(slot).auxE = 0;
+  EnemyDeath(slot, 60, 0, 2, 1, 0);
+}
 
 // ---- 179, the stern ----------------------------------------------------------------------
 

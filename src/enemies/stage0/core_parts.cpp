@@ -40,8 +40,8 @@ void SetActive(int slot) { Enemy(slot).state = 2; }
 GameObject& InitCorePart(int slot, int parentSlot) {
   GameObject& e = Enemy(slot);
   const GameObject& p = Enemy(parentSlot);
-  ApplyEnemyConstants(slot);
   StartOnParent(e, p);
+  ApplyEnemyConstants(slot);
   e.auxF = p.type == kLastBossCore ? parentSlot : p.auxF;
   return e;
 }

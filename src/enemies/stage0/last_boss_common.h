@@ -34,8 +34,10 @@ inline int OwnerMode(const GameObject& e, int type) {
   return o ? o->mode : -1;
 }
 
-// A part's copy of the parent at spawn: where it starts, its heading, its side, its owner.
+// A part's copy of the parent at spawn: where it starts, its heading, its side, its owner,
+// and its death sound, which the part's own constants row replaces where it names one.
 inline void StartOnParent(GameObject& e, const GameObject& p) {
+  e.deathKind = p.deathKind;
   e.x = p.x;
   e.y = p.y;
   e.z = p.z;

@@ -34,8 +34,8 @@ namespace {
 // A body part's spawn: the row's constants, the parent's place, the body as owner.
 void InitBodyPart(int slot, int parentSlot, int part) {
   GameObject& e = Enemy(slot);
-  ApplyEnemyConstants(slot);
   StartOnParent(e, Enemy(parentSlot));
+  ApplyEnemyConstants(slot);
   e.auxF = parentSlot;
   e.flip = part & 1;
 }
@@ -268,8 +268,8 @@ constexpr int kTentacleLinks = 10;
 void InitTentacle(int slot, int parentSlot, int part) {
   GameObject& l = Enemy(slot);
   const GameObject& p = Enemy(parentSlot);
-  ApplyEnemyConstants(slot);
   StartOnParent(l, p);
+  ApplyEnemyConstants(slot);
   l.optionIndex = p.type == kSocketTentacleLink ? p.optionIndex + 1 : 1;
   l.paramA = 0;
   l.paramB = 32;

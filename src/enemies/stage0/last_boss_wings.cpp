@@ -41,8 +41,8 @@ void SetActive(int slot) { Enemy(slot).state = 2; }
 // A part spawned on a wing-chain part: the row's constants, the parent's place and side.
 GameObject& InitChainPart(int slot, int parentSlot) {
   GameObject& e = Enemy(slot);
-  ApplyEnemyConstants(slot);
   StartOnParent(e, Enemy(parentSlot));
+  ApplyEnemyConstants(slot);
   return e;
 }
 

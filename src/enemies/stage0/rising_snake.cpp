@@ -126,6 +126,10 @@ void SetUpTailLink(int slot) {
   e.histX[0] = rope.behindParent;
   e.histX[1] = rope.ahead;
   e.histX[2] = rope.slack;
+  // Drawn as a strip from the point it hangs from back to its own hook, where the next link
+  // hangs, so the rope shows no gaps; as wide as its body.
+  e.auxA = e.hitW;
+  e.auxB = RopeOf(link + 1).behindParent;
   e.sequence = link == 1 ? 86 : link == kTailLinks ? 88 : 87;
   e.frame = 0;
   SetMode(e, 0);

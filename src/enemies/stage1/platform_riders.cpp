@@ -115,6 +115,7 @@ void SetUpPlatformGun(int slot) {
   e.bank = 1;
   e.pushBack = 0;
   e.state = 2;
+  if (const GameObject* p = Platform(slot)) PlaceOnSpot(slot, *p);
 }
 
 void StepPlatformGun(int slot) {
@@ -143,6 +144,7 @@ void SetUpBeamGun(int slot) {
   e.z = (s ? s->z : playZ) + 16 + NextRandom() % 16;
   e.bank = 1;
   e.state = 2;
+  if (const GameObject* p = Platform(slot)) PlaceOnSpot(slot, *p);
 }
 
 // A beam every 4th frame along its facing: as the platform turns, the beam sweeps.
@@ -160,30 +162,38 @@ void StepBeamGun(int slot) {
 
 // ---- 215, the hovering gunner ------------------------------------------------------------
 
+// 48 px out from its spot along its own heading, wobbling +-15 px across and +-6 px along.
+void PlaceGunner(int slot, const GameObject& platform) {
+  GameObject& e = Enemy(slot);
+  const Point spot = PlatformPoint(e, platform);
+  const Point at = PointFrom(spot.x, spot.y, 48, e.angle);
+  e.x = at.x + cosTable[e.paramA] * 120;
+  e.y = at.y + cosTable[e.paramB] * 48;
+}
+
 void SetUpGunner(int slot) {
   GameObject& e = Enemy(slot);
   ApplyEnemyConstants(slot);
   SitOnPlatform(slot);
   e.z = playZ + 16 + NextRandom() % 16;
-  if (const GameObject* s = Platform(slot)) e.angle = Facing(e, *s);
   e.state = 2;
+  if (const GameObject* p = Platform(slot)) {
+    e.angle = Facing(e, *p);
+    FaceUpright(e);
+    PlaceGunner(slot, *p);
+  }
 }
 
 void StepGunner(int slot) {
   if (LeaveWithPlatform(slot)) return;
   GameObject& e = Enemy(slot);
-  const GameObject& s = *Platform(slot);
   e.wt += 1;
   // It keeps its own heading, turning slowly toward the ship.
   if (e.wt % 2 == 0) FaceShip(slot, 2);
   FaceUpright(e);
-  // and wobbles over its spot, +-15 px across and +-6 px along.
   e.paramA = (e.paramA + 16) % 1024;
   e.paramB = (e.paramB + 26) % 1024;
-  const Point spot = PlatformPoint(e, s);
-  const Point at = PointFrom(spot.x, spot.y, 48, e.angle);
-  e.x = at.x + cosTable[e.paramA] * 120;
-  e.y = at.y + cosTable[e.paramB] * 48;
+  PlaceGunner(slot, *Platform(slot));
   e.counterA += 1;
   PlaceMuzzle(slot, 48);
   const int c = e.counterA % 200;
@@ -209,6 +219,8 @@ void PulseAndHeal(GameObject& e) {
   e.paramC = Clamp(e.paramC + 3, kSegmentReach, 0);
 }
 
+void PlaceSnakeHead(int slot, const GameObject& platform);
+
 void SetUpSnakeHead(int slot) {
   GameObject& e = Enemy(slot);
   ApplyEnemyConstants(slot);
@@ -219,8 +231,7 @@ void SetUpSnakeHead(int slot) {
   TakeSerial(slot);  // the snake is a group of its own on the platform
   e.ff3 = e.hp;
   e.paramC = kSegmentReach;
-  if (const GameObject* p = Platform(slot)) e.paramD = Facing(e, *p);
-  e.angle = e.paramD;
+  if (const GameObject* p = Platform(slot)) PlaceSnakeHead(slot, *p);
   e.state = 2;
   SpawnPart(kPlatformSnake, slot, 0);
 }
@@ -253,20 +264,25 @@ void InitSnakeSegment(int slot, int parentSlot, int part) {
   e.paramC = kSegmentReach;
 }
 
+// 32 px out from its spot along the platform's facing; the head swings about that.
+void PlaceSnakeHead(int slot, const GameObject& platform) {
+  GameObject& e = Enemy(slot);
+  e.paramD = Facing(e, platform);
+  e.angle = WrapAngle(e.paramD + e.paramB / 4);
+  FaceUpright(e);
+  const Point spot = PlatformPoint(e, platform);
+  const Point at = PointFrom(spot.x, spot.y, 32, e.paramD);
+  e.x = at.x;
+  e.y = at.y;
+}
+
 void StepSnakeHead(int slot) {
   GameObject& e = Enemy(slot);
-  const GameObject& s = *Platform(slot);
   PulseAndHeal(e);
   // It sways its head from side to side; it does not fire.
   e.paramA = (e.paramA + 5) % 1024;
   e.paramB = cosTable[e.paramA];
-  e.paramD = Facing(e, s);
-  e.angle = WrapAngle(e.paramD + e.paramB / 4);
-  FaceUpright(e);
-  const Point spot = PlatformPoint(e, s);
-  const Point at = PointFrom(spot.x, spot.y, 32, e.paramD);
-  e.x = at.x;
-  e.y = at.y;
+  PlaceSnakeHead(slot, *Platform(slot));
 }
 
 void StepSnakeSegment(int slot) {
@@ -301,6 +317,15 @@ void StepSnake(int slot) {
 
 // ---- 217, the gunship, and 218, its side guns --------------------------------------------
 
+// Before lift-off it rides the platform at its spot, on the far side of the centre.
+void RideAtBearing(int slot) {
+  const GameObject* p = Platform(slot);
+  if (!p) return;
+  const Point at = PlatformPoint(Enemy(slot), *p, -1);
+  Enemy(slot).x = at.x;
+  Enemy(slot).y = at.y;
+}
+
 void SetUpGunship(int slot) {
   GameObject& e = Enemy(slot);
   ApplyEnemyConstants(slot);
@@ -312,6 +337,7 @@ void SetUpGunship(int slot) {
   e.drawAngle = WrapAngle(e.angle - 256);
   SetMode(e, 0);
   e.state = 2;
+  RideAtBearing(slot);
   SpawnPart(kGunshipSideGun, slot, 0);
   SpawnPart(kGunshipSideGun, slot, 1);
 }
@@ -321,13 +347,10 @@ void StepGunship(int slot) {
   GameObject& e = Enemy(slot);
   e.wt += 1;
   switch (e.mode) {
-    case 0: {  // riding the platform until it nears the top edge
-      const Point at = PlatformPoint(e, *Platform(slot), -1);
-      e.x = at.x;
-      e.y = at.y;
+    case 0:  // riding the platform until it nears the top edge
+      RideAtBearing(slot);
       if (e.y > Px(-64)) SetMode(e, 1);
       return;
-    }
     case 1:  // lifted off: hovering over the middle, sweeping beams
       if (e.wt % 4 == 0) FaceShip(slot, 2);
       e.drawAngle = WrapAngle(e.angle - 256);
@@ -356,6 +379,18 @@ void StepGunship(int slot) {
 
 void DieGunship(int slot) { DieRider(slot, 120); }
 
+// 118 px out on its side of the gunship, a little behind its beam.
+void PlaceSideGun(int slot) {
+  GameObject& e = Enemy(slot);
+  const GameObject* p = KeepDepthToParent(slot);
+  if (!p) return;
+  e.angle = p->angle;
+  e.drawAngle = WrapAngle(e.angle - 256);
+  const Point at = PointFrom(p->x, p->y, 118, p->angle - (2 * e.flip - 1) * 272);
+  e.x = at.x;
+  e.y = at.y;
+}
+
 void SetUpSideGun(int slot) {
   GameObject& e = Enemy(slot);
   ApplyEnemyConstants(slot);
@@ -369,6 +404,7 @@ void SetUpSideGun(int slot) {
   e.drawKind = 1;
   SetMode(e, 0);
   e.state = 2;
+  PlaceSideGun(slot);
 }
 
 // A fan of five that opens and closes as it fires.
@@ -390,13 +426,7 @@ void StepSideGun(int slot) {
     return;
   }
   if (DieWithParentOrGone(slot)) return;
-  KeepDepthToParent(slot);
-  const int side = 2 * e.flip - 1;
-  e.angle = p->angle;
-  e.drawAngle = WrapAngle(e.angle - 256);
-  const Point at = PointFrom(p->x, p->y, 118, p->angle - side * 272);
-  e.x = at.x;
-  e.y = at.y;
+  PlaceSideGun(slot);
   if (e.mode == 0 && p->mode == 1) SetMode(e, 1);
   if (e.mode == 0) return;
   e.counterA = (e.counterA + 1) % 384;

@@ -80,13 +80,15 @@ void StepDeepRiser(int slot) {
       SteerX(3072, slot, e.auxA, enemyPool, 64);
       SteerY(2048, slot, e.auxB, enemyPool, 128);
       SteerZ(32768, slot, playZ - Px(10), enemyPool, 64);
+      Move3D(e);
+      // It never shoots past the plane: it stops just in front of it, at its own depth.
       e.z = Clamp(e.z, playZ + Px(4000), playZ - 2);
-      if (e.z < playZ) {  // through the play plane
+      if (e.z < playZ) {
         e.z = playZ - e.zLimit;
         e.zv = 0;
         SetMode(e, 1);
       }
-      break;
+      return;
     case 1:  // a fan, from the side of the field it came up on
       e.auxA = Sign(e.x - ControllerX(e)) * Px(128);
       SteerX(4096, slot, e.auxA, enemyPool, 128);
