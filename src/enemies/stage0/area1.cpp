@@ -179,7 +179,7 @@ void StepShaftScenery(int slot) { StepScenery(slot); }
 // ---- 2012, the second stretch: sinew walls, pipes and machinery -------------------------
 
 enum { kSpawnedStretchWalker = 0, kSpawnedArea2 = 1 };
-constexpr int kQuietBeforeChamber = 150;
+constexpr int kQuietBeforeChamber = 300;
 
 void PlaceMachineryPieces(int slot) {
   const int wallZ = playZ + 600 * kPx;
