@@ -99,16 +99,18 @@ struct FirstFrameCase {
   std::vector<int> sheetSlots;  // registry slots loaded on the first frame
   int weapon, shots, input;     // weaponMode, shotsDisabled, inputDisabled after it
   int effect;                   // a stage effect slot loaded on the first frame, or -1
+  int mapWide;                  // the camera's width
 };
 
 TEST_F(Stage0ScriptTest, EachAreaControllerMarksItsAreaLoadsItsSheetsAndSetsTheControls) {
   const FirstFrameCase cases[] = {
       // The lift: the ship is cargo, the lift's sheet and its three sounds are loaded.
-      {1, kStage0Area1, {30}, 0, 1, 1, kSoundLift},
-      {2, kStage0Area2, {36}, 2, 0, 0, -1},
-      {3, kStage0Area3, {33}, 2, 0, 0, -1},
-      {4, kStage0Area4, {37, 38}, 2, 0, 0, -1},
-      {5, kStage0Area5, {34, 7}, 2, 0, 0, kSoundLongQuake},
+      {1, kStage0Area1, {30}, 0, 1, 1, kSoundLift, 320},
+      // Room for the mid-boss to sway beside the ship.
+      {2, kStage0Area2, {36}, 2, 0, 0, -1, 480},
+      {3, kStage0Area3, {33}, 2, 0, 0, -1, 320},
+      {4, kStage0Area4, {37, 38}, 2, 0, 0, -1, 320},
+      {5, kStage0Area5, {34, 7}, 2, 0, 0, kSoundLongQuake, 320},
   };
   for (const FirstFrameCase& c : cases) {
     SCOPED_TRACE(c.area);
@@ -116,6 +118,7 @@ TEST_F(Stage0ScriptTest, EachAreaControllerMarksItsAreaLoadsItsSheetsAndSetsTheC
     // Whatever the previous area left: a continue starts from a half-played stage.
     weaponMode = 3;
     shotsDisabled = inputDisabled = c.area % 2;
+    mapWide = 192;
     const int slot = PlaceController(c.area);
     ASSERT_EQ(Enemy(slot).type, c.controller);
     UpdateEnemies();
@@ -129,6 +132,7 @@ TEST_F(Stage0ScriptTest, EachAreaControllerMarksItsAreaLoadsItsSheetsAndSetsTheC
     EXPECT_EQ(shotsDisabled, c.shots);
     EXPECT_EQ(inputDisabled, c.input);
     if (c.effect >= 0) EXPECT_GE(effectHandles[c.effect], 0);
+    EXPECT_EQ(mapWide, c.mapWide);
     // Controllers are never touched and never shot.
     EXPECT_EQ(Enemy(slot).hitClass, 1);
     TearDown();

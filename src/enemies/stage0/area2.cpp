@@ -142,6 +142,7 @@ int PlacePod(int hiveSlot, int fromSlot, int part, int x, int y);
 void SetUpHive(int slot) {
   GameObject& h = Enemy(slot);
   LoadAreaSheet(kHiveSheet);
+  mapWide = 320;  // the hive is a corridor again after the chamber
   h.sequence = 0;
   h.drawKind = 0;
   h.hitClass = 1;

@@ -68,6 +68,8 @@ void SetUpArea5(int slot) {
   LoadAreaSheet(kLastBossNameSheet);
   LoadStageEffect(kSoundLongQuake, "sound\\wav_地震長.wav");
   FreeShipControls();
+  // The chamber starts as wide as the shaft; the boss widens it as it rises.
+  mapWide = 320;
   PlaceChamber(slot);
 }
 
