@@ -4,6 +4,7 @@
 // its area wants it, and the maps the walkers read.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -325,6 +326,47 @@ TEST_F(Stage0ScriptTest, TheDeckPlacesTheCoreGlowItselfWhenTheMapLostIt) {
   const int glow = Find(kStage0Area4Scenery);
   EXPECT_EQ(Enemy(glow).paramA, 4);
   EXPECT_EQ(checkpointArea, 4);
+}
+
+// ---- the hive -----------------------------------------------------------------------------
+
+TEST_F(Stage0ScriptTest, HivePodsSpitFliersAtTheShipAndGrindersCostALifeOnlyWhenTouched) {
+  GameObject& hive = Enemy(1);
+  hive.state = 1;
+  hive.type = kHive;
+  UpdateEnemies();
+  ASSERT_EQ(graphSlots[35].loaded, 1);
+  // The first pod comes down the middle: once in reach it opens and spits three fliers, each
+  // heading for where the ship was when it left the pod.
+  int released = 0;
+  for (int f = 0; f < 400 && released < 3; ++f) {
+    const int before = Count(kSmallFlier);
+    UpdateEnemies();
+    if (Count(kSmallFlier) > before) {
+      for (int i = 0; i < enemyPool.capacity; ++i) {
+        const GameObject& o = enemyPool.slot[i];
+        if (o.state == 0 || o.type != kSmallFlier || o.wt > 1) continue;
+        const int toShip = AngleTo(Ship().x, Ship().y, o.x - o.xv, o.y - o.yv);
+        EXPECT_LE(std::abs(AngleDelta(toShip, o.angle)), 8) << "frame " << f;
+      }
+      ++released;
+    }
+  }
+  EXPECT_EQ(released, 3);
+
+  // A grinder rolling over the ship: a miss, but never while the ship is invincible.
+  const int g = SpawnPart(kHiveGrinder, 1, 4);
+  ASSERT_GE(g, 0);
+  struct Case { int invincible; int misses; };
+  for (const Case c : {Case{30, 0}, Case{0, 1}}) {
+    const int stats = stageStats[stageIndex][kMissCount];
+    Enemy(g).offX = Ship().x;
+    Enemy(g).y = Ship().y;
+    Enemy(g).wt = 0;
+    invincibleTimer = c.invincible;
+    UpdateEnemies();
+    EXPECT_EQ(stageStats[stageIndex][kMissCount] - stats, c.misses) << c.invincible;
+  }
 }
 
 // ---- scenery ----------------------------------------------------------------------------
