@@ -25,7 +25,7 @@ constexpr int kDeckLayer = 480 * kPx;  // the walkers' layer below the ship's pl
 constexpr int kDeckScroll = 768;       // 16 rows of map in about 1365 frames
 constexpr int kDeckMap = 3;
 constexpr int kCoreMap = 4;
-constexpr int kQuietBeforeCore = 540;  // frames between the last record of map 4 and area 5
+constexpr int kQuietBeforeCore = 900;  // frames between the last record of map 4 and area 5
 
 enum DeckKind { kHaze, kDeckFloor, kGantry, kFan };
 enum { kSpawnedCoreGlow = 0 };
