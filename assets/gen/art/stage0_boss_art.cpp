@@ -17,12 +17,50 @@ void ForFrames(const SheetLayout& layout, int set, int sequence, const CellPaint
   }
 }
 
+namespace {
+
+// How far the frames' ink reaches from the cell's middle, as a share of the room there is
+// (a margin of two pixels kept clear): above 1 the drawing would be cut by the cell's edge.
+float Reach(const SheetLayout& layout, int sequence, const PartBuilder& build, float unit) {
+  float reach = 0.0f;
+  ForFrames(layout, kEnemySeqs, sequence, [&](CellRect c, int f, int frames) {
+    // Twice the cell, so what would spill over is seen; the covered samples are enough
+    // (plus a pixel for the outline), no need to shade them.
+    Relief r = NewRelief(2 * c.w, 2 * c.h);
+    r.ox = static_cast<float>(c.w);
+    r.oy = static_cast<float>(c.h);
+    r.unit = unit;
+    build(&r, f, frames);
+    const float roomX = static_cast<float>(c.w) * 0.5f - 2.0f, roomY = static_cast<float>(c.h) * 0.5f - 2.0f;
+    const float inv = 1.0f / static_cast<float>(r.ss);
+    for (int j = 0; j < r.height.h; ++j)
+      for (int i = 0; i < r.height.w; ++i) {
+        if (!r.covered[static_cast<size_t>(j) * static_cast<size_t>(r.height.w) + static_cast<size_t>(i)]) continue;
+        float dx = std::fabs((static_cast<float>(i) + 0.5f) * inv - r.ox) + 1.0f;
+        float dy = std::fabs((static_cast<float>(j) + 0.5f) * inv - r.oy) + 1.0f;
+        reach = std::max({reach, dx / roomX, dy / roomY});
+      }
+  });
+  return reach;
+}
+
+}  // namespace
+
 void PaintPart(PixelImage* sheet, const SheetLayout& layout, int sequence,
                const PartBuilder& build) {
+  // A drawing that would spill over its cell is shrunk about the middle (the point the game
+  // places), the same for every frame so the loop does not pump.
+  float unit = 1.0f;
+  for (int i = 0; i < 3; ++i) {
+    float reach = Reach(layout, sequence, build, unit);
+    if (reach <= 1.0f) break;
+    unit *= 0.995f / reach;
+  }
   ForFrames(layout, kEnemySeqs, sequence, [&](CellRect c, int f, int frames) {
     Relief r = NewRelief(c.w, c.h);
     r.ox = static_cast<float>(c.w) * 0.5f;
     r.oy = static_cast<float>(c.h) * 0.5f;
+    r.unit = unit;
     build(&r, f, frames);
     RenderRelief(r, sheet, c.x, c.y);
   });

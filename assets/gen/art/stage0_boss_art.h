@@ -65,3 +65,12 @@ void PaintFinishedPart(PixelImage* sheet, const SheetLayout& layout, int sequenc
                        const PartBuilder& build, float grime, float rearShade, uint32_t seed);
 
 }  // namespace art::boss0
+
+namespace art::boss0 {
+
+// Pictures of the bosses that their name captions reuse as portraits (origin in the middle,
+// design units; frame 0 of their loops).
+void BuildHyuhhaFace(Relief* r);  // the mid-boss's skull-faced armour
+void BuildJaiFace(Relief* r);     // the last boss's carapace with its heart in the chest
+
+}  // namespace art::boss0

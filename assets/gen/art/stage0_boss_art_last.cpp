@@ -559,3 +559,12 @@ bool GenerateLastBoss(const GenContext& ctx) {
 }  // namespace
 
 K2_GENERATOR("art_stage0_boss_last", GenerateLastBoss);
+
+void art::boss0::BuildJaiFace(Relief* r) {
+  BuildBody(r, 0, 4);
+  // The heart hangs 18 pixels behind the middle, over the chest.
+  const float oy = r->oy;
+  r->oy = oy - 18.0f * r->unit;
+  BuildHeart(r, 0, 4);
+  r->oy = oy;
+}

@@ -320,3 +320,5 @@ bool GenerateMidBoss(const GenContext& ctx) {
 }  // namespace
 
 K2_GENERATOR("art_stage0_boss_mid", GenerateMidBoss);
+
+void art::boss0::BuildHyuhhaFace(Relief* r) { BuildArmour(r, 0, 4); }
