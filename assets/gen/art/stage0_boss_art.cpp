@@ -184,7 +184,12 @@ void Finish(PixelImage* sheet, CellRect c, float grime, float rearShade, uint32_
       Rgb col = Unpack(p);
       // Grime is a warm brown-black, not grey: old blood and oil.
       Rgb dirty = Mix(col, Rgb{col.r * 0.55f + 6.0f, col.g * 0.42f + 2.0f, col.b * 0.4f + 2.0f}, grime * dirt);
-      SetPixel(sheet, c.x + x, c.y + y, Opaque(Scaled(dirty, rear)));
+      // Bone is held a step below white, so the bullets (yellow ones most of all) stay the
+      // brightest things over a boss; glowing embers keep their heat.
+      float luma = 0.3f * dirty.r + 0.59f * dirty.g + 0.11f * dirty.b;
+      float warm = Clamp01((dirty.r - dirty.b) / 160.0f);
+      float tone = 1.0f - 0.17f * Smooth(90.0f, 230.0f, luma) * (1.0f - 0.6f * warm);
+      SetPixel(sheet, c.x + x, c.y + y, Opaque(Scaled(dirty, rear * tone)));
     }
 }
 

@@ -22,7 +22,7 @@ void BuildBody(Relief* r, int f, int frames) {
   // Organ pipes fanning from the back, gunmetal with brass mouths.
   for (int i = -3; i <= 3; ++i) {
     float a = -kPi / 2.0f + static_cast<float>(i) * 0.2f;
-    float len = 132.0f - 7.0f * std::fabs(static_cast<float>(i));
+    float len = 150.0f - 9.0f * std::fabs(static_cast<float>(i));
     float bx = 10.0f * i, by = -70.0f;
     float tx = bx + std::cos(a) * (len - 60.0f), ty = by + std::sin(a) * (len - 60.0f);
     Limb(r, bx, by, 8.0f, tx, ty, 7.0f, 9.0f, kGunmetal, 6.0f);
@@ -31,27 +31,44 @@ void BuildBody(Relief* r, int f, int frames) {
     Glow(r, tx + std::cos(a) * 6.0f, ty + std::sin(a) * 6.0f, 9.0f, kEmber,
          0.3f + 1.0f * (0.5f + 0.5f * std::cos(ph + 0.9f * static_cast<float>(i))));
   }
-  // The horseshoe carapace: bone, thick at the rim, opened in the middle.
-  Dome(r, 0, -8, 132.0f, 118.0f, 26.0f, kBone, 0.0f, 6.0f);
-  Bumps(r, kBone, 0.6f, 7.0f, 1040);
-  Pits(r, 0, -8, 120, 108, 70, 1.1f, kBone, 1041);
-  for (float s : {-1.0f, 1.0f}) {
-    // Growth ridges following the rim.
-    for (int k = 0; k < 3; ++k) {
-      float rr = 118.0f - 12.0f * static_cast<float>(k);
-      for (int i = 0; i < 5; ++i) {
-        float a0 = -kPi / 2.0f - s * (0.35f + 0.42f * i), a1 = a0 - s * 0.42f;
-        Groove(r, s * 0 + std::cos(a0) * rr, -8 + std::sin(a0) * rr * 0.9f, std::cos(a1) * rr,
-               -8 + std::sin(a1) * rr * 0.9f, 1.0f, 1.6f);
+  // Under everything, sinew; over it a horseshoe of bone plates in two rings, overlapping
+  // like the segments of a crab's back, with dark seams between them.
+  Dome(r, 0, -4, 128.0f, 112.0f, 16.0f, kSinew, 0.0f, 6.0f);
+  Bumps(r, kSinew, 1.6f, 5.0f, 1040);
+  Striate(r, -110, -20, 110, -20, 150.0f, 11, 1.2f);
+  for (int ring = 0; ring < 2; ++ring) {
+    const float rad = ring == 0 ? 104.0f : 72.0f, thick = ring == 0 ? 23.0f : 16.0f;
+    const int n = ring == 0 ? 9 : 7;
+    for (int i = 0; i < n; ++i) {
+      // From the left cheek over the back to the right cheek.
+      float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
+      float a = kPi * (0.86f + 1.28f * t), da = 1.28f * kPi / static_cast<float>(n) * 0.42f;
+      float h = (ring == 0 ? 20.0f : 16.0f) + 2.0f * std::sin(static_cast<float>(i) * 1.7f);
+      float x0 = std::cos(a - da) * rad, y0 = -8.0f + std::sin(a - da) * rad * 0.92f;
+      float x1 = std::cos(a + da) * rad, y1 = -8.0f + std::sin(a + da) * rad * 0.92f;
+      Limb(r, x0, y0, thick * 0.85f, x1, y1, thick, h, i % 3 == 1 ? kIvory : kBone, 8.0f + 2.0f * ring);
+      if (i + 1 < n) {
+        float b = kPi * (0.86f + 1.28f * static_cast<float>(i + 1) / static_cast<float>(n));
+        Groove(r, std::cos(b) * (rad - thick), -8.0f + std::sin(b) * (rad - thick) * 0.92f,
+               std::cos(b) * (rad + thick), -8.0f + std::sin(b) * (rad + thick) * 0.92f, 1.8f, 6.0f);
       }
     }
-    // Cheek knots where the wings hang, and brass collar bands.
-    Dome(r, s * 112, 8, 26.0f, 32.0f, 14.0f, kGunmetal, 16.0f);
-    Dome(r, s * 112, 8, 12.0f, 12.0f, 6.0f, kBrass, 28.0f);
-    Rivets(r, {s * 96, -16, s * 126, -12, s * 128, 28, s * 98, 32}, 3.0f, 26.0f);
+  }
+  Bumps(r, kBone, 0.5f, 6.0f, 1046);
+  Bumps(r, kIvory, 0.5f, 6.0f, 1047);
+  Pits(r, 0, -8, 120, 108, 60, 1.1f, kBone, 1041);
+  for (float s : {-1.0f, 1.0f}) {
+    // Cheek turbines where the wings hang, and brass collar bands.
+    Dome(r, s * 114, 10, 24.0f, 30.0f, 16.0f, kGunmetal, 18.0f);
+    for (int k = 0; k < 6; ++k) {
+      float a = static_cast<float>(k) * kPi / 3.0f + 0.3f * ph;
+      Limb(r, s * 114, 10, 3.0f, s * 114 + std::cos(a) * 17.0f, 10 + std::sin(a) * 21.0f, 2.0f, 3.0f, kBrass, 30.0f);
+    }
+    Dome(r, s * 114, 10, 7.0f, 7.0f, 5.0f, kGunmetal, 32.0f);
+    Rivets(r, {s * 100, -14, s * 128, -10, s * 130, 30, s * 100, 34}, 3.0f, 30.0f);
   }
   // The chest: a pit cut through the carapace down to the sinew, where the heart hangs.
-  Groove(r, 0, -22, 0, -10, 64.0f, 26.0f);
+  Groove(r, 0, -22, 0, -10, 62.0f, 34.0f);
   Dome(r, 0, -16, 64.0f, 58.0f, 8.0f, kSinew, 2.0f);
   Bumps(r, kSinew, 1.6f, 4.0f, 1044);
   Striate(r, 0, -70, 0, 38, 96.0f, 9, 1.4f);
@@ -361,28 +378,42 @@ void BuildCore(Relief* r, int f, int frames) {
   const float ph = Phase(f, frames);
   const float breath = std::sin(ph);
   const float flare = 0.5f + 0.5f * std::cos(ph);
-  // A spindle of sinew in bone rings, three emitters at its front.
-  Dome(r, 0, 0, 44.0f + 2.0f * breath, 86.0f, 24.0f, kSinew, 0.0f, 4.0f);
-  Bumps(r, kSinew, 1.4f, 4.0f, 1080);
-  Striate(r, 0, -80, 0, 80, 60.0f, 7, 1.3f);
+  // A larva of sinew under overlapping shell plates, its face and three emitters in front.
+  for (float s : {-1.0f, 1.0f}) {
+    for (int i = 0; i < 4; ++i) {
+      float y = -60.0f + 26.0f * static_cast<float>(i);
+      Limb(r, s * 30, y, 4.0f, s * (54 + 2 * breath), y + 10, 2.0f, 4.0f, kSinew, 0.0f);
+    }
+  }
+  Dome(r, 0, 4, 44.0f + 2.0f * breath, 86.0f, 22.0f, kSinew, 0.0f, 4.0f);
+  Bumps(r, kSinew, 1.5f, 4.0f, 1080);
+  Striate(r, 0, -84, 0, 84, 70.0f, 8, 1.2f);
   for (int i = 0; i < 5; ++i) {
-    float y = -60.0f + 28.0f * static_cast<float>(i);
-    float w = 44.0f * std::sqrt(std::max(0.0f, 1.0f - (y / 88.0f) * (y / 88.0f))) + 4.0f;
-    Rib(r, -w, y + 6, 0, y - 4, w, y + 6, 6.0f, 6.0f, 7.0f, i % 2 ? kBrass : kBone, 18.0f);
+    float y = -70.0f + 20.0f * static_cast<float>(i);
+    float rx = 30.0f + 7.0f * static_cast<float>(i) - 1.0f * static_cast<float>(i * i);
+    Dome(r, 0, y, rx, 17.0f, 10.0f, i % 2 ? kIvory : kBone, 14.0f + 2.5f * static_cast<float>(i));
+    Groove(r, -rx * 0.8f, y + 12, rx * 0.8f, y + 12, 1.2f, 2.5f);
   }
   Bumps(r, kBone, 0.5f, 3.0f, 1081);
-  Limb(r, 0, -70, 4.0f, 0, 56, 4.0f, 3.0f, kVoid, 22.0f);
-  Glow(r, 0, -10, 70.0f, kEmber, 0.25f + 0.35f * flare);
-  Glow(r, 0, -10, 12.0f, kHot, 0.3f + 0.4f * flare);
+  Pits(r, 0, -40, 40, 40, 20, 1.0f, kBone, 1089);
+  // The seam down the back, burning.
+  Limb(r, 0, -82, 2.5f, 0, -4, 2.5f, 2.0f, kVoid, 30.0f);
+  Glow(r, 0, -44, 44.0f, kEmber, 0.2f + 0.4f * flare);
+  Glow(r, 0, -44, 8.0f, kHot, 0.3f + 0.5f * flare);
+  // A brass collar, the snout and mandibles, the emitters.
+  Rib(r, -42, 6, 0, 14, 42, 6, 5.0f, 5.0f, 6.0f, kBrass, 24.0f);
+  Dome(r, 0, 40, 34.0f, 30.0f, 12.0f, kFlesh, 14.0f, 3.0f);
+  Bumps(r, kFlesh, 1.0f, 3.0f, 1090);
   for (int k = -1; k <= 1; ++k) {
-    float x = 24.0f * static_cast<float>(k);
-    Dome(r, x, 44, 10.0f, 10.0f, 8.0f, kGunmetal, 14.0f);
-    Socket(r, x, 46, 5.0f, 5.0f, kEmber, 0.6f + 0.8f * flare);
+    float x = 24.0f * static_cast<float>(k), y = 46.0f + (k == 0 ? 4.0f : 0.0f);
+    Dome(r, x, y, 9.5f, 9.5f, 8.0f, kGunmetal, 20.0f);
+    Socket(r, x, y + 1, 5.0f, 5.0f, kEmber, 0.6f + 0.8f * flare);
   }
   for (float s : {-1.0f, 1.0f}) {
-    Tusk(r, s * 30, 62, s * 20, 94, s * 3.0f, 6.0f, kIvory, 8.0f);
-    Dome(r, s * 40, -40, 10.0f, 14.0f, 8.0f, kGunmetal, 10.0f);
-    Dome(r, s * 40, -40, 5.0f, 5.0f, 3.0f, kBrass, 18.0f);
+    Tusk(r, s * 30, 58, s * 18, 92, s * 5.0f, 7.0f, kIvory, 10.0f);
+    Tusk(r, s * 42, 40, s * 50, 70, -s * 4.0f, 5.0f, kBone, 8.0f);
+    Dome(r, s * 44, -26, 9.0f, 13.0f, 8.0f, kGunmetal, 16.0f);
+    Dome(r, s * 44, -26, 4.5f, 4.5f, 3.0f, kBrass, 24.0f);
   }
 }
 
@@ -489,23 +520,29 @@ void BuildBombGun(Relief* r, int f, int frames) {
 void BuildCreature(Relief* r, int f, int frames) {
   const float ph = Phase(f, frames);
   const float wig = std::sin(ph);
-  // The tail at the back (top) whips from side to side.
-  float px = 0.0f, py = -6.0f;
-  for (int i = 1; i <= 4; ++i) {
-    float t = static_cast<float>(i) / 4.0f;
-    float qx = wig * 10.0f * t * t + std::sin(ph + t * 3.0f) * 3.0f * t, qy = -6.0f - 28.0f * t;
-    Limb(r, px, py, 8.0f - 5.0f * (t - 0.25f), qx, qy, 8.0f - 5.0f * t, 7.0f, kFlesh, 0.0f, 1.5f);
+  // A larva of the core: the tail at the back (top) whips from side to side, little legs
+  // paddle, a bone head with mandibles and one burning eye in front.
+  float px = 0.0f, py = -4.0f;
+  for (int i = 1; i <= 5; ++i) {
+    float t = static_cast<float>(i) / 5.0f;
+    float qx = wig * 11.0f * t * t + std::sin(ph + t * 3.0f) * 3.0f * t, qy = -4.0f - 30.0f * t;
+    Limb(r, px, py, 9.0f - 6.0f * (t - 0.2f), qx, qy, 9.0f - 6.0f * t, 8.0f, kSinew, 0.0f, 1.5f);
     px = qx, py = qy;
   }
-  Dome(r, 0, 6, 16.0f, 18.0f, 12.0f, kFlesh, 0.0f, 2.0f);
+  Tusk(r, px, py, px + wig * 4.0f, py - 8.0f, 0.0f, 3.0f, kIvory, 3.0f);
+  for (float s : {-1.0f, 1.0f})
+    for (int i = 0; i < 3; ++i) {
+      float y = -2.0f + 8.0f * static_cast<float>(i);
+      float swing = 5.0f * std::sin(ph + static_cast<float>(i) * 1.6f + (s > 0 ? kPi : 0.0f));
+      Tusk(r, s * 10, y, s * 24, y + swing, 0.0f, 2.6f, kSinew, 3.0f);
+    }
+  Dome(r, 0, 4, 14.0f, 17.0f, 11.0f, kFlesh, 0.0f, 2.0f);
   Bumps(r, kFlesh, 1.2f, 3.0f, 1087);
-  for (int i = 0; i < 3; ++i) Groove(r, -14, -4.0f + 6.0f * i, 14, -3.0f + 6.0f * i, 1.0f, 1.4f);
-  Plate(r, {-12, 10, 12, 10, 10, 24, 0, 28, -10, 24}, 6.0f, 3.0f, kBone, 8.0f);
-  for (float s : {-1.0f, 1.0f}) {
-    Tusk(r, s * 6, 24, s * (4 + 4 * wig * s), 36, -s * 3.0f, 3.5f, kIvory, 6.0f);
-    Tusk(r, s * 14, 2, s * 26, -6 + 4 * std::cos(ph), 0.0f, 2.5f, kSinew, 4.0f);
-    Socket(r, s * 6, 16, 2.5f, 2.0f, kEmber, 0.9f);
-  }
+  for (int i = 0; i < 3; ++i) Groove(r, -12, -8.0f + 6.0f * i, 12, -7.0f + 6.0f * i, 1.0f, 1.4f);
+  Dome(r, 0, 18, 13.0f, 11.0f, 9.0f, kBone, 6.0f, 1.0f);
+  Bumps(r, kBone, 0.4f, 3.0f, 1091);
+  for (float s : {-1.0f, 1.0f}) Tusk(r, s * 7, 24, s * (3.0f + 3.0f * wig * s), 36, -s * 3.0f, 3.5f, kIvory, 8.0f);
+  Socket(r, 0, 17, 4.0f, 3.5f, kEmber, 1.0f + 0.3f * std::cos(ph));
 }
 
 // ---- 128: the core's eye (opens, half shut, shut, half shut) ----------------------------
@@ -531,28 +568,28 @@ bool GenerateLastBoss(const GenContext& ctx) {
   PixelImage sheet = NewImage(layout.width, layout.height);
   PaintFinishedPart(&sheet, layout, 96, BuildBody, 0.4f, 0.35f, 1140);
   PaintFinishedPart(&sheet, layout, 97, BuildMouth, 0.35f, 0.0f, 1141);
-  PaintPart(&sheet, layout, 98, BuildSocket);
+  PaintFinishedPart(&sheet, layout, 98, BuildSocket, 0.25f, 0.1f, 1300 + 98);
   PaintFinishedPart(&sheet, layout, 99, BuildWing, 0.35f, 0.2f, 1142);
   PaintFinishedPart(&sheet, layout, 100, [](Relief* r, int f, int n) { BuildCannon(r, f, n, 124.0f, 76.0f, 2, 1090); }, 0.3f, 0.15f, 1143);
   PaintFinishedPart(&sheet, layout, 101, [](Relief* r, int f, int n) { BuildCannon(r, f, n, 104.0f, 76.0f, 1, 1091); }, 0.3f, 0.15f, 1144);
-  PaintPart(&sheet, layout, 102, BuildJawLink);
-  PaintPart(&sheet, layout, 103, BuildAimedGun);
+  PaintFinishedPart(&sheet, layout, 102, BuildJawLink, 0.25f, 0.1f, 1300 + 102);
+  PaintFinishedPart(&sheet, layout, 103, BuildAimedGun, 0.25f, 0.1f, 1300 + 103);
   PaintFinishedPart(&sheet, layout, 106, BuildWingArm, 0.3f, 0.0f, 1145);
-  PaintPart(&sheet, layout, 107, BuildFinger);
-  PaintPart(&sheet, layout, 108, BuildTentacleLink);
-  PaintPart(&sheet, layout, 109, BuildHeart);
-  PaintPart(&sheet, layout, 111, BuildBlob);
-  PaintPart(&sheet, layout, 112, BuildTongueLink);
-  PaintPart(&sheet, layout, 113, BuildTongueTip);
-  PaintFinishedPart(&sheet, layout, 114, BuildCore, 0.3f, 0.2f, 1146);
-  PaintPart(&sheet, layout, 115, BuildCrest);
-  PaintPart(&sheet, layout, 116, BuildVertebra);
-  PaintPart(&sheet, layout, 123, BuildSpineTip);
-  PaintPart(&sheet, layout, 124, BuildCoreArm);
-  PaintPart(&sheet, layout, 125, BuildBombGun);
-  PaintPart(&sheet, layout, 126, BuildFeeler);
-  PaintPart(&sheet, layout, 127, BuildCreature);
-  PaintPart(&sheet, layout, 128, BuildEye);
+  PaintFinishedPart(&sheet, layout, 107, BuildFinger, 0.25f, 0.1f, 1300 + 107);
+  PaintFinishedPart(&sheet, layout, 108, BuildTentacleLink, 0.25f, 0.1f, 1300 + 108);
+  PaintFinishedPart(&sheet, layout, 109, BuildHeart, 0.25f, 0.1f, 1300 + 109);
+  PaintFinishedPart(&sheet, layout, 111, BuildBlob, 0.25f, 0.1f, 1300 + 111);
+  PaintFinishedPart(&sheet, layout, 112, BuildTongueLink, 0.25f, 0.1f, 1300 + 112);
+  PaintFinishedPart(&sheet, layout, 113, BuildTongueTip, 0.25f, 0.1f, 1300 + 113);
+  PaintFinishedPart(&sheet, layout, 114, BuildCore, 0.3f, 0.25f, 1146);
+  PaintFinishedPart(&sheet, layout, 115, BuildCrest, 0.25f, 0.1f, 1300 + 115);
+  PaintFinishedPart(&sheet, layout, 116, BuildVertebra, 0.25f, 0.1f, 1300 + 116);
+  PaintFinishedPart(&sheet, layout, 123, BuildSpineTip, 0.25f, 0.1f, 1300 + 123);
+  PaintFinishedPart(&sheet, layout, 124, BuildCoreArm, 0.25f, 0.1f, 1300 + 124);
+  PaintFinishedPart(&sheet, layout, 125, BuildBombGun, 0.25f, 0.1f, 1300 + 125);
+  PaintFinishedPart(&sheet, layout, 126, BuildFeeler, 0.25f, 0.1f, 1300 + 126);
+  PaintFinishedPart(&sheet, layout, 127, BuildCreature, 0.25f, 0.1f, 1300 + 127);
+  PaintFinishedPart(&sheet, layout, 128, BuildEye, 0.25f, 0.1f, 1300 + 128);
   return WriteGamePicture(ctx, layout.path, sheet);
 }
 

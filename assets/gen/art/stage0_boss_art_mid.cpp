@@ -174,21 +174,30 @@ void BuildShoulderGun(Relief* r, int f, int frames) {
 
 void BuildLegBone(Relief* r, int f, int frames, float half, float thick, uint32_t seed) {
   const float ph = Phase(f, frames);
-  Limb(r, half, 0, thick, -half, 0, thick * 0.8f, thick, kBone, 0.0f, 2.0f);
-  // A sinew cord on the underside that tenses and relaxes, a brass piston on top.
-  Limb(r, half - 6, 5, thick * 0.5f, -half + 6, 5 + 1.5f * std::sin(ph), thick * 0.45f,
-       thick * 0.8f, kSinew, 2.0f, 1.0f);
-  Limb(r, half * 0.7f, -thick * 0.55f, 2.6f, -half * 0.4f, -thick * 0.6f, 2.2f, 3.0f, kBrass,
-       thick * 0.9f);
-  Limb(r, -half * 0.4f, -thick * 0.6f, 1.6f, -half * 0.75f, -thick * 0.55f, 1.6f, 2.0f, kGunmetal,
-       thick * 0.9f);
-  Bumps(r, kBone, 0.7f, 3.0f, seed);
-  Striate(r, half - 8, 5, -half + 8, 5, thick * 0.5f, 2, 1.0f);
-  for (float x : {half, -half}) {
-    Dome(r, x, 0, thick * 1.15f, thick * 1.1f, thick * 0.9f, kIvory, 2.0f, 1.5f);
-    Dome(r, x, 0, thick * 0.45f, thick * 0.45f, 2.0f, kGunmetal, thick * 1.4f);
+  const float tense = std::sin(ph);
+  // A sinew muscle under the bone, tensing and relaxing over the loop.
+  Limb(r, half - 4, 3, thick * 0.55f, 0, 4 + thick * 0.25f + 1.2f * tense, thick * (0.75f + 0.05f * tense),
+       thick * 0.7f, kSinew, 0.0f, 2.0f);
+  Limb(r, 0, 4 + thick * 0.25f + 1.2f * tense, thick * (0.75f + 0.05f * tense), -half + 4, 3, thick * 0.5f,
+       thick * 0.7f, kSinew, 0.0f, 2.0f);
+  Striate(r, half - 6, 5, -half + 6, 5, thick * 0.8f, 3, 1.0f);
+  // The gunmetal shaft with three bone sheath plates, lapped toward the far joint.
+  Limb(r, half, -1, thick * 0.7f, -half, -1, thick * 0.6f, thick * 0.9f, kGunmetal, 0.0f, 1.0f);
+  for (int i = 0; i < 3; ++i) {
+    float x = half * 0.55f - half * 0.55f * static_cast<float>(i);
+    Dome(r, x, -2, half * 0.36f, thick * 0.8f, thick * 0.6f, kBone, thick * 0.5f + 1.5f * i);
+    Groove(r, x - half * 0.3f, -2 - thick * 0.6f, x - half * 0.3f, -2 + thick * 0.6f, 1.0f, 2.0f);
   }
-  Rivets(r, {half * 0.25f, -thick * 0.2f, -half * 0.1f, -thick * 0.2f}, 1.8f, thick * 0.8f);
+  Bumps(r, kBone, 0.5f, 3.0f, seed);
+  Limb(r, half * 0.6f, -thick * 0.85f, 2.2f, -half * 0.3f, -thick * 0.9f, 2.0f, 2.5f, kBrass, thick * 1.1f);
+  Limb(r, -half * 0.3f, -thick * 0.9f, 1.4f, -half * 0.7f, -thick * 0.8f, 1.4f, 2.0f, kGunmetal, thick * 1.1f);
+  // Knobbed joints at both ends: two condyles and a brass pin.
+  for (float x : {half, -half}) {
+    Dome(r, x, -thick * 0.35f, thick * 0.75f, thick * 0.65f, thick * 0.8f, kIvory, thick * 0.4f, 1.5f);
+    Dome(r, x, thick * 0.4f, thick * 0.7f, thick * 0.6f, thick * 0.7f, kIvory, thick * 0.3f, 1.5f);
+    Dome(r, x, 0, thick * 0.32f, thick * 0.32f, 2.0f, kBrass, thick * 1.1f);
+  }
+  Tusk(r, 0, -thick * 0.9f, -half * 0.25f, -thick * 1.8f, 0.0f, 2.6f, kIvory, thick * 0.6f);
 }
 
 // ---- 102: the claw gun (left: it reaches to the left) ------------------------------------
@@ -204,7 +213,8 @@ void BuildClawGun(Relief* r, int f, int frames) {
     float a = 0.25f + 0.18f * open;
     float ex = 8 - 34 * std::cos(a), ey = s * (10 + 34 * std::sin(a));
     Limb(r, 12, s * 10, 10.0f, ex, ey, 8.0f, 11.0f, kBone, 0.0f, 1.5f);
-    Tusk(r, ex, ey, ex - 30, ey - s * (22 - 14 * open), -s * 8.0f, 8.0f, kChitin, 2.0f);
+    Tusk(r, ex, ey, ex - 32, ey - s * (24 - 14 * open), -s * 9.0f, 9.0f, kGunmetal, 2.0f);
+    Limb(r, ex + 4, ey, 3.0f, ex - 12, ey - s * 8.0f, 2.0f, 2.0f, kBrass, 8.0f);
     for (int i = 0; i < 3; ++i) {
       float t = 0.25f + 0.22f * static_cast<float>(i);
       float tx = 12 + (ex - 12) * t, ty = s * 10 + (ey - s * 10) * t;
@@ -249,7 +259,7 @@ void BuildWhipTip(Relief* r, int f, int frames) {
   Limb(r, 0, -8, 12.0f, 0, 26, 4.5f, 14.0f, kBone, 0.0f, 2.0f);
   for (float s : {-1.0f, 1.0f}) {
     Tusk(r, s * 8, 0, s * 22, 10 + 3 * std::sin(ph), -s * 4.0f, 4.0f, kIvory, 6.0f);
-    Tusk(r, s * 4, 22, s * 5, 36, s * 2.0f, 3.5f, kChitin, 4.0f);
+    Tusk(r, s * 4, 22, s * 5, 36, s * 2.0f, 3.5f, kGunmetal, 4.0f);
   }
   Dome(r, 0, 28, 4.0f, 4.0f, 2.0f, kVoid, 12.0f);
   Glow(r, 0, 28, 9.0f, kEmber, 0.4f + 1.0f * flare);
@@ -305,13 +315,13 @@ bool GenerateMidBoss(const GenContext& ctx) {
   PaintFinishedPart(&sheet, layout, 96, BuildBody, 0.35f, 0.35f, 1100);
   PaintFinishedPart(&sheet, layout, 97, BuildArmour, 0.45f, 0.2f, 1101);
   PaintFinishedPart(&sheet, layout, 98, BuildArm, 0.35f, 0.15f, 1102);
-  PaintPart(&sheet, layout, 99, BuildShoulderGun);
-  PaintPart(&sheet, layout, 100, [](Relief* r, int f, int n) { BuildLegBone(r, f, n, 32.0f, 12.0f, 1030); });
-  PaintPart(&sheet, layout, 101, [](Relief* r, int f, int n) { BuildLegBone(r, f, n, 40.0f, 11.0f, 1031); });
-  PaintPart(&sheet, layout, 102, BuildClawGun);
-  PaintPart(&sheet, layout, 103, BuildWhipLink);
-  PaintPart(&sheet, layout, 104, BuildWhipTip);
-  PaintPart(&sheet, layout, 105, BuildDrone);
+  PaintFinishedPart(&sheet, layout, 99, BuildShoulderGun, 0.25f, 0.1f, 1300 + 99);
+  PaintFinishedPart(&sheet, layout, 100, [](Relief* r, int f, int n) { BuildLegBone(r, f, n, 32.0f, 12.0f, 1030); }, 0.25f, 0.1f, 1300 + 100);
+  PaintFinishedPart(&sheet, layout, 101, [](Relief* r, int f, int n) { BuildLegBone(r, f, n, 40.0f, 11.0f, 1031); }, 0.25f, 0.1f, 1300 + 101);
+  PaintFinishedPart(&sheet, layout, 102, BuildClawGun, 0.25f, 0.1f, 1300 + 102);
+  PaintFinishedPart(&sheet, layout, 103, BuildWhipLink, 0.25f, 0.1f, 1300 + 103);
+  PaintFinishedPart(&sheet, layout, 104, BuildWhipTip, 0.25f, 0.1f, 1300 + 104);
+  PaintFinishedPart(&sheet, layout, 105, BuildDrone, 0.25f, 0.1f, 1300 + 105);
   PaintFinishedPart(&sheet, layout, 106, [](Relief* r, int f, int n) { BuildHangingPlate(r, f, n, 66.0f, 1032); }, 0.35f, 0.1f, 1103);
   PaintFinishedPart(&sheet, layout, 107, [](Relief* r, int f, int n) { BuildHangingPlate(r, f, n, 82.0f, 1033); }, 0.35f, 0.1f, 1104);
   return WriteGamePicture(ctx, layout.path, sheet);
