@@ -170,7 +170,7 @@ void BuildWing(Relief* r, int f, int frames) {
     float mx = (root[0] + tips[i][0]) * 0.5f, my = (root[1] + tips[i][1]) * 0.5f + 4.0f;
     Rib(r, root[0], root[1], mx, my, tips[i][0], tips[i][1], 9.0f - i, 2.5f, 9.0f, kBone, 4.0f);
     Dome(r, mx, my, 6.0f, 6.0f, 4.0f, kIvory, 10.0f);
-    Tusk(r, tips[i][0], tips[i][1], tips[i][0] - 10, tips[i][1] + 12, 3.0f, 4.0f, kChitin, 4.0f);
+    Tusk(r, tips[i][0], tips[i][1], tips[i][0] - 10, tips[i][1] + 12, 3.0f, 4.0f, kGunmetal, 4.0f);
   }
   Bumps(r, kBone, 0.6f, 4.0f, 1055);
   for (int i = 0; i < 3; ++i) {
@@ -191,26 +191,36 @@ void BuildWing(Relief* r, int f, int frames) {
 void BuildCannon(Relief* r, int f, int frames, float w, float h, int barrels, uint32_t seed) {
   const float ph = Phase(f, frames);
   const float flare = 0.5f + 0.5f * std::cos(ph);
-  // Barrels point down.
+  const float hw = w * 0.5f, hh = h * 0.5f;
+  // Sinew cables feeding the gun from the wing (behind it, at the top).
+  for (float s : {-1.0f, 1.0f})
+    Limb(r, s * hw * 0.55f, -hh + 4, 4.0f, s * hw * 0.3f, -hh * 0.2f, 4.5f, 5.0f, kSinew, 0.0f, 1.0f);
+  // Barrels pointing down, finned where they leave the housing.
   for (int i = 0; i < barrels; ++i) {
-    float x = (static_cast<float>(i) - 0.5f * static_cast<float>(barrels - 1)) * 16.0f;
-    Limb(r, x, 0, 6.0f, x, h * 0.5f - 6, 5.0f, 6.0f, kBrass, 10.0f);
-    Limb(r, x - 6.5f, h * 0.5f - 16, 1.8f, x + 6.5f, h * 0.5f - 16, 1.8f, 2.0f, kGunmetal, 15.0f);
-    Dome(r, x, h * 0.5f - 6, 4.0f, 3.0f, 1.5f, kVoid, 15.0f);
-    Glow(r, x, h * 0.5f - 6, 8.0f, kEmber, 0.2f + 1.0f * flare);
+    float x = (static_cast<float>(i) - 0.5f * static_cast<float>(barrels - 1)) * 18.0f;
+    Limb(r, x, 0, 6.5f, x, hh - 5, 5.5f, 7.0f, kBrass, 10.0f);
+    for (int k = 0; k < 3; ++k) {
+      float y = hh * 0.35f + 5.0f * static_cast<float>(k);
+      Limb(r, x - 8.0f, y, 1.6f, x + 8.0f, y, 1.6f, 2.0f, kGunmetal, 16.0f);
+    }
+    Dome(r, x, hh - 5, 4.2f, 3.2f, 1.5f, kVoid, 16.0f);
+    Glow(r, x, hh - 5, 9.0f, kEmber, 0.2f + 1.1f * flare);
   }
-  Plate(r, {-w * 0.5f + 6, -h * 0.5f + 10, w * 0.5f - 6, -h * 0.5f + 10, w * 0.5f - 2, 4, w * 0.3f, h * 0.2f,
-            -w * 0.3f, h * 0.2f, -w * 0.5f + 2, 4},
-        12.0f, 6.0f, kGunmetal);
-  Dome(r, 0, -h * 0.2f, w * 0.36f, h * 0.3f, 10.0f, kBone, 10.0f);
-  Bumps(r, kBone, 0.6f, 4.0f, seed);
-  Pits(r, 0, -h * 0.2f, w * 0.3f, h * 0.25f, 12, 1.0f, kBone, seed + 1);
-  Groove(r, -w * 0.3f, -h * 0.1f, w * 0.3f, -h * 0.1f, 1.2f, 2.0f);
-  for (float s : {-1.0f, 1.0f}) {
-    Rivets(r, {s * (w * 0.5f - 10), -h * 0.5f + 14, s * (w * 0.5f - 8), 0}, 2.6f, 11.0f);
-    Tusk(r, s * (w * 0.5f - 8), -h * 0.5f + 12, s * (w * 0.5f + 2), -h * 0.5f + 2, 0.0f, 4.0f, kIvory, 10.0f);
+  // A gunmetal cradle, and over it a ribbed bone shell like a beetle's back.
+  Dome(r, 0, -2, hw * 0.92f, hh * 0.62f, 12.0f, kGunmetal, 4.0f);
+  Rivets(r, {-hw * 0.8f, 0, hw * 0.8f, 0, -hw * 0.55f, hh * 0.42f, hw * 0.55f, hh * 0.42f}, 2.6f, 14.0f);
+  for (float s : {-1.0f, 1.0f})
+    Dome(r, s * hw * 0.3f, -hh * 0.22f, hw * 0.36f, hh * 0.5f, 12.0f, kBone, 12.0f, 2.0f);
+  Groove(r, 0, -hh * 0.7f, 0, hh * 0.2f, 1.6f, 4.0f);
+  for (int k = 0; k < 3; ++k) {
+    float y = -hh * 0.5f + hh * 0.28f * static_cast<float>(k);
+    for (float s : {-1.0f, 1.0f}) Groove(r, s * 4, y, s * hw * 0.6f, y + 4, 1.0f, 1.8f);
   }
-  Socket(r, 0, -h * 0.22f, 5.0f, 4.0f, kEmber, 0.5f + 0.6f * flare);
+  Bumps(r, kBone, 0.5f, 4.0f, seed);
+  Pits(r, 0, -hh * 0.2f, hw * 0.6f, hh * 0.4f, 14, 1.0f, kBone, seed + 1);
+  for (float s : {-1.0f, 1.0f})
+    Tusk(r, s * hw * 0.62f, -hh * 0.3f, s * (hw - 1), -hh + 2, s * 2.0f, 4.5f, kIvory, 12.0f);
+  Socket(r, 0, hh * 0.12f, 5.0f, 4.0f, kEmber, 0.5f + 0.7f * flare);
 }
 
 void BuildAimedGun(Relief* r, int f, int frames) {
@@ -229,26 +239,35 @@ void BuildAimedGun(Relief* r, int f, int frames) {
 
 void BuildWingArm(Relief* r, int f, int frames) {
   const float ph = Phase(f, frames);
-  Limb(r, 0, 56, 14.0f, 0, -30, 17.0f, 16.0f, kBone, 0.0f, 2.0f);
-  Limb(r, 7, 50, 6.0f, 7, -26, 6.0f + 0.8f * std::sin(ph), 6.0f, kSinew, 10.0f, 1.0f);
-  Striate(r, 7, 50, 7, -26, 8.0f, 2, 1.0f);
-  Dome(r, 0, -40, 30.0f, 24.0f, 16.0f, kBone, 0.0f, 3.0f);
-  for (int i = 0; i < 4; ++i) {
-    float x = -21.0f + 14.0f * static_cast<float>(i);
-    Dome(r, x, -56, 7.0f, 7.0f, 6.0f, kIvory, 14.0f);
+  const float tense = std::sin(ph);
+  // Two forearm bones from the elbow (bottom) to a knuckled palm (top), muscle between them,
+  // a gunmetal bracer with a brass band at the wrist.
+  Limb(r, 0, 50, 9.0f + tense, 0, -26, 11.0f - 0.5f * tense, 9.0f, kSinew, 0.0f, 2.0f);
+  Striate(r, 0, 50, 0, -26, 14.0f, 4, 1.2f);
+  for (float s : {-1.0f, 1.0f}) {
+    Limb(r, s * 10, 58, 8.0f, s * 13, -28, 6.5f, 12.0f, kBone, 2.0f, 1.5f);
+    Dome(r, s * 10, 58, 9.5f, 8.0f, 9.0f, kIvory, 4.0f);
   }
-  Bumps(r, kBone, 0.6f, 4.0f, 1056);
-  Pits(r, 0, -10, 16, 50, 16, 1.0f, kBone, 1057);
-  Limb(r, -15, 40, 2.6f, -16, -24, 2.4f, 3.0f, kBrass, 14.0f);
-  Dome(r, 0, 58, 15.0f, 12.0f, 10.0f, kGunmetal, 4.0f);
-  Rivets(r, {-8, 56, 8, 56}, 2.2f, 13.0f);
+  Bumps(r, kBone, 0.5f, 3.0f, 1056);
+  Plate(r, {-22, -4, 22, -4, 24, 16, -24, 16}, 7.0f, 3.0f, kGunmetal, 12.0f);
+  Limb(r, -23, 6, 3.0f, 23, 6, 3.0f, 3.0f, kBrass, 18.0f);
+  Rivets(r, {-18, -1, 18, -1, -18, 13, 18, 13}, 2.0f, 18.0f);
+  // The palm, and four knuckles where the fingers hang.
+  Dome(r, 0, -42, 30.0f, 22.0f, 14.0f, kBone, 4.0f, 3.0f);
+  Pits(r, 0, -42, 24, 16, 14, 1.0f, kBone, 1057);
+  for (int i = 0; i < 4; ++i) {
+    float x = -22.0f + 14.5f * static_cast<float>(i);
+    float y = -58.0f + 3.0f * std::fabs(static_cast<float>(i) - 1.5f);
+    Dome(r, x, y, 7.5f, 7.0f, 7.0f, kIvory, 14.0f);
+    Dome(r, x, y, 3.0f, 3.0f, 2.0f, kGunmetal, 20.0f);
+  }
   Socket(r, 0, -40, 6.0f, 5.0f, kEmber, 0.5f + 0.5f * std::cos(ph));
 }
 
 void BuildFinger(Relief* r, int f, int) {
   // Finger f: 0 the longest, 3 the stubby thumb; each is a different bone, not a frame of a loop.
   const float len = 74.0f - 10.0f * static_cast<float>(f);
-  const float thick = 7.5f + 0.6f * static_cast<float>(f);
+  const float thick = 9.5f + 0.6f * static_cast<float>(f);
   const float base = len * 0.5f;
   const float k1 = base - len * 0.42f, k2 = base - len * 0.75f;
   const float bend = 3.0f + 1.5f * static_cast<float>(f);
@@ -258,7 +277,7 @@ void BuildFinger(Relief* r, int f, int) {
   Limb(r, bend * 0.4f, k1, thick * 0.9f, bend, k2, thick * 0.75f, thick, kBone, 0.0f, 1.5f);
   Dome(r, bend * 0.4f, k1, thick * 1.05f, thick * 0.9f, thick * 0.9f, kIvory, 1.0f);
   Dome(r, bend, k2, thick * 0.9f, thick * 0.8f, thick * 0.8f, kIvory, 1.0f);
-  Tusk(r, bend, k2, bend - 6.0f - 2.0f * static_cast<float>(f), -base - 6.0f, -7.0f, thick * 0.85f, kChitin, 2.0f);
+  Tusk(r, bend, k2, bend - 6.0f - 2.0f * static_cast<float>(f), -base - 6.0f, -7.0f, thick * 0.85f, kGunmetal, 2.0f);
   Bumps(r, kBone, 0.5f, 3.0f, 1058 + static_cast<uint32_t>(f));
   Limb(r, 0, base - 4, thick * 0.35f, bend * 0.6f, k2 + 6, thick * 0.3f, 2.0f, kSinew, thick * 0.7f);
 }
@@ -457,7 +476,7 @@ void BuildSpineTip(Relief* r, int f, int frames) {
     Dome(r, 0, y, 13.0f - 2.0f * i, 10.0f, 9.0f, kBone, 2.0f, 2.0f);
     for (float s : {-1.0f, 1.0f}) Tusk(r, s * 8, y, s * (20 - 3 * i), y + 8, 0.0f, 4.0f - 0.6f * i, kIvory, 6.0f);
   }
-  Tusk(r, 0, 8, 2.0f * std::sin(ph), 52, 3.0f, 9.0f, kChitin, 2.0f);
+  Tusk(r, 0, 8, 2.0f * std::sin(ph), 52, 3.0f, 9.0f, kGunmetal, 2.0f);
   Bumps(r, kBone, 0.5f, 3.0f, 1084);
   Glow(r, 0, 30, 10.0f, kEmber, 0.3f + 0.5f * (0.5f + 0.5f * std::cos(ph)));
 }
@@ -475,7 +494,7 @@ void BuildCoreArm(Relief* r, int f, int frames) {
   // A three-hooked hand.
   for (int i = -1; i <= 1; ++i)
     Tusk(r, -50, static_cast<float>(i) * 5.0f, -74, static_cast<float>(i) * 14.0f - 4.0f,
-         static_cast<float>(i) * 4.0f + 3.0f, 4.5f, kChitin, 4.0f);
+         static_cast<float>(i) * 4.0f + 3.0f, 4.5f, kGunmetal, 4.0f);
   Dome(r, -52, 0, 9.0f, 9.0f, 8.0f, kBone, 2.0f);
   Bumps(r, kBone, 0.5f, 3.0f, 1085);
   Striate(r, 60, 0, 6, 1, 10.0f, 2, 1.0f);

@@ -238,15 +238,15 @@ void BuildClawGun(Relief* r, int f, int frames) {
 // links are drawn turned half a turn from each other.
 void BuildWhipLink(Relief* r, int f, int frames) {
   const float pulse = std::sin(Phase(f, frames));
-  Dome(r, 0, 0, 17.0f + 1.2f * pulse, 24.0f - 0.8f * pulse, 12.0f, kSinew, 0.0f, 2.0f);
-  Striate(r, 0, -22, 0, 22, 20.0f, 4, 1.2f);
+  // Long along the whip (up and down the cell), pinched by a bone collar, hooked at its sides.
+  Dome(r, 0, 0, 14.0f + 1.2f * pulse, 27.0f - 0.8f * pulse, 11.0f, kSinew, 0.0f, 2.0f);
+  Dome(r, 0, 0, 8.0f, 22.0f, 6.0f, kFlesh, 6.0f, 2.0f);
+  Striate(r, 0, -25, 0, 25, 18.0f, 5, 1.3f);
   Bumps(r, kSinew, 1.0f, 3.0f, 1027);
-  Limb(r, -20, 0, 5.5f, 20, 0, 5.5f, 7.0f, kBone, 8.0f, 1.0f);
-  for (float s : {-1.0f, 1.0f}) {
-    Tusk(r, s * 18, -3, s * 27, -13, 0.0f, 3.6f, kIvory, 8.0f);
-    Tusk(r, s * 18, 3, s * 27, 13, 0.0f, 3.6f, kIvory, 8.0f);
-  }
-  Glow(r, 0, 0, 10.0f, kBlood, 0.25f + 0.2f * pulse);
+  Rib(r, -14, 3, 0, -1, 14, 3, 4.0f, 4.0f, 5.0f, kBone, 9.0f);
+  for (float s : {-1.0f, 1.0f}) Tusk(r, s * 13, 2, s * 22, -8, 0.0f, 3.4f, kIvory, 8.0f);
+  Rivets(r, {0, -1}, 2.4f, 13.0f);
+  Glow(r, 0, 10, 9.0f, kBlood, 0.3f + 0.25f * pulse);
 }
 
 void BuildWhipTip(Relief* r, int f, int frames) {
