@@ -300,13 +300,18 @@ void BuildJawLink(Relief* r, int f, int frames) {
 
 void BuildTentacleLink(Relief* r, int f, int frames) {
   const float pulse = std::sin(Phase(f, frames));
-  Dome(r, 0, 0, 21.0f + 1.5f * pulse, 27.0f - 1.0f * pulse, 14.0f, kSinew, 0.0f, 2.0f);
-  Striate(r, 0, -26, 0, 26, 26.0f, 5, 1.4f);
+  // Long along the tentacle, two bone collars with a brass band between, hooks to the sides.
+  Dome(r, 0, 0, 18.0f + 1.5f * pulse, 28.0f - 1.0f * pulse, 13.0f, kSinew, 0.0f, 2.0f);
+  Dome(r, 0, 0, 10.0f, 24.0f, 7.0f, kFlesh, 7.0f, 2.0f);
+  Striate(r, 0, -27, 0, 27, 24.0f, 6, 1.4f);
   Bumps(r, kSinew, 1.2f, 3.0f, 1061);
-  Limb(r, -22, 2, 5.0f, 22, 2, 5.0f, 6.0f, kBone, 10.0f, 1.0f);
-  Limb(r, -18, -12, 3.0f, 18, -12, 3.0f, 4.0f, kBrass, 11.0f, 1.0f);
-  for (float s : {-1.0f, 1.0f}) Tusk(r, s * 20, 2, s * 29, 10, 0.0f, 3.5f, kIvory, 9.0f);
-  Glow(r, 0, 0, 14.0f, kBlood, 0.3f + 0.25f * pulse);
+  for (float y : {-11.0f, 11.0f}) Rib(r, -18, y + 2, 0, y - 2, 18, y + 2, 4.0f, 4.0f, 5.0f, kBone, 10.0f);
+  Limb(r, -15, 0, 2.4f, 15, 0, 2.4f, 3.0f, kBrass, 12.0f);
+  for (float s : {-1.0f, 1.0f}) {
+    Tusk(r, s * 17, -9, s * 28, -18, 0.0f, 3.4f, kIvory, 9.0f);
+    Tusk(r, s * 17, 13, s * 27, 6, 0.0f, 3.0f, kIvory, 9.0f);
+  }
+  Glow(r, 0, 0, 12.0f, kBlood, 0.3f + 0.25f * pulse);
 }
 
 // ---- 109: the heart ----------------------------------------------------------------------

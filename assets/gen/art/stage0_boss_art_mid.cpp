@@ -73,6 +73,15 @@ void BuildBody(Relief* r, int f, int frames) {
     for (float s : {-1.0f, 1.0f}) Tusk(r, s * 7, y, s * 15, y - 6, 0.0f, 3.0f, kIvory, 24.0f);
     if (i % 2 == 1) Limb(r, -7, y + 9, 2.2f, 7, y + 9, 2.2f, 2.0f, kBrass, 27.0f);
   }
+  // A gunmetal girdle clamped over the ribs, and vents burning in the shoulder muscle.
+  Rib(r, -76, -30, 0, -40, 76, -30, 5.0f, 5.0f, 6.0f, kGunmetal, 26.0f);
+  Rivets(r, {-56, -36, -28, -39, 28, -39, 56, -36}, 2.6f, 31.0f);
+  for (float s : {-1.0f, 1.0f})
+    for (int i = 0; i < 3; ++i) {
+      float y = -26.0f + 14.0f * static_cast<float>(i);
+      Limb(r, s * 70, y, 2.6f, s * 92, y + 6, 2.0f, 2.0f, kVoid, 16.0f);
+      Glow(r, s * 81, y + 3, 9.0f, kEmber, 0.25f + 0.5f * (0.5f + 0.5f * std::cos(ph + static_cast<float>(i))));
+    }
   // The face under the armour: a cluster of eyes and mandibles.
   Socket(r, 0, 74, 16.0f, 12.0f, kBlood, 0.9f + 0.6f * vent);
   for (float s : {-1.0f, 1.0f}) {
@@ -128,27 +137,34 @@ void BuildArmour(Relief* r, int f, int frames) {
 void BuildArm(Relief* r, int f, int frames) {
   const float ph = Phase(f, frames);
   const float flare = 0.5f + 0.5f * std::cos(ph);
-  // Sinew root toward the body (right), a gunmetal frame, three overlapping bone shells.
-  Cords(r, 28, 4, 62, 8, 28.0f, 3, 0.15f + 0.06f * std::sin(ph), 0.0f);
-  Plate(r, {-54, -16, 40, -26, 54, 8, 38, 32, -42, 36, -60, 12}, 10.0f, 5.0f, kGunmetal);
-  for (int i = 0; i < 3; ++i) {
-    float x = 22.0f - 26.0f * static_cast<float>(i);
-    Dome(r, x, -8 - 2.0f * i, 26.0f, 27.0f, 11.0f, kBone, 8.0f + 3.0f * static_cast<float>(i));
-    Groove(r, x - 22, 2, x + 18, -18, 1.0f, 1.2f);
+  // Sinew cords toward the body (right), a gunmetal shoulder joint, a bone scapula over it
+  // with spines raking back, and a rotary gun of three barrels under it, pointing down.
+  Cords(r, 26, 6, 62, 10, 30.0f, 3, 0.15f + 0.06f * std::sin(ph), 0.0f);
+  Dome(r, 0, 4, 50.0f, 30.0f, 14.0f, kGunmetal, 0.0f, 2.0f);
+  Groove(r, -44, 10, 44, 10, 1.2f, 2.0f);
+  Rivets(r, {-44, 2, -30, 22, 30, 22, 44, 2}, 2.6f, 12.0f);
+  for (int i = 0; i < 4; ++i) {
+    float x = -40.0f + 17.0f * static_cast<float>(i);
+    Tusk(r, x + 6, -14, x - 6, -40 + 3.0f * std::fabs(static_cast<float>(i) - 1.5f), 3.0f, 5.0f, kIvory, 10.0f);
   }
-  Bumps(r, kBone, 0.5f, 6.0f, 1029);
-  Pits(r, -10, -10, 44, 22, 24, 1.5f, kBone, 1030);
-  Tusk(r, -48, -18, -62, -34, 3.0f, 5.0f, kIvory, 14.0f);
-  // Three barrels pointing down and out, their muzzles glowing before a volley.
-  for (int i = 0; i < 3; ++i) {
-    float x = -36.0f + 15.0f * static_cast<float>(i);
-    Limb(r, x, 12, 5.5f, x - 7, 42, 4.6f, 5.0f, kBrass, 12.0f);
-    Limb(r, x - 5, 30, 6.0f, x - 5.5f, 33, 6.0f, 2.0f, kGunmetal, 14.0f);
-    Dome(r, x - 7, 42, 3.6f, 3.0f, 1.5f, kVoid, 16.0f);
-    Glow(r, x - 7, 42, 8.0f, kEmber, 0.3f + 1.0f * flare);
+  Dome(r, -4, -8, 44.0f, 24.0f, 14.0f, kBone, 10.0f, 2.0f);
+  for (int i = 0; i < 4; ++i) {
+    float x = -30.0f + 18.0f * static_cast<float>(i);
+    Groove(r, x, -26, x + 6, 8, 1.1f, 2.4f);
   }
-  Rivets(r, {-50, 16, 32, -20, 46, 10, 30, 28}, 2.6f, 12.0f);
-  Socket(r, 30, -6, 6.0f, 5.0f, kEmber, 0.5f + 0.6f * flare);
+  Bumps(r, kBone, 0.5f, 5.0f, 1029);
+  Pits(r, -4, -8, 38, 18, 20, 1.0f, kBone, 1030);
+  // The rotary gun: its barrels turn a third of the way round over the loop.
+  Dome(r, -18, 22, 16.0f, 12.0f, 10.0f, kGunmetal, 8.0f);
+  for (int i = 0; i < 3; ++i) {
+    float a = ph / 3.0f + static_cast<float>(i) * 2.0f * kPi / 3.0f;
+    float x = -18.0f + 7.0f * std::cos(a), depth = 0.5f + 0.5f * std::sin(a);
+    Limb(r, x, 24, 4.2f, x, 44, 3.6f, 4.0f, kBrass, 12.0f + 4.0f * depth);
+    Dome(r, x, 44, 2.8f, 2.2f, 1.0f, kVoid, 16.0f + 4.0f * depth);
+  }
+  Limb(r, -28, 34, 2.0f, -8, 34, 2.0f, 2.0f, kGunmetal, 22.0f);
+  Glow(r, -18, 45, 10.0f, kEmber, 0.25f + 1.0f * flare);
+  Socket(r, 26, -4, 6.0f, 5.0f, kEmber, 0.5f + 0.6f * flare);
 }
 
 // ---- 99: the shoulder gun, a turret with a five-point star of barrels --------------------
