@@ -4,8 +4,11 @@
 // and by the asset generator, which paints every frame where it is cut.
 //
 // Cells are sized to the artwork: a sprite is drawn at scale 1 on the ship's plane, so a body
-// with a 96 x 96 hit box fills a 256- to 288-pixel cell. Parts that are painted for one side
-// show the left one (flip 0); the game mirrors them for the right. Each run keeps the frames
+// with a 96 x 96 hit box fills a 256- to 288-pixel cell. The bosses turn toward the ship and
+// draw their parts at angle - 256, so a picture's front (guns, faces, stings) is painted
+// toward the bottom of its cell; limbs, arms and feelers, drawn at angle + 512 on the left,
+// reach to the left, and the wing hands and fingers point up. Parts that are painted for one
+// side show the left one (flip 0); the game mirrors them for the right. Each run keeps the frames
 // its part steps through: the drone, the creature and the claw fingers four, the tongue
 // eight (chosen by how far a link hangs), the blobs twelve; the rest four frames of a
 // breathing, pulsing loop whose frame 0 is the rest pose a part shows when it holds frame 0.
