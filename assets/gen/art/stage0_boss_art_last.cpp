@@ -106,6 +106,14 @@ void BuildMouth(Relief* r, int f, int frames) {
   Dome(r, 0, -6, 56.0f, 34.0f, 8.0f, kFlesh, 0.0f, 3.0f);
   Bumps(r, kFlesh, 1.2f, 3.0f, 1050);
   Socket(r, 0, -8, 30.0f, 16.0f, kBlood, 0.6f + 0.8f * throat);
+  // Ridges of the gullet around the throat, and the root of the tongue heaving in it.
+  for (int i = 0; i < 5; ++i) {
+    float a = kPi * (0.15f + 0.175f * static_cast<float>(i));
+    Groove(r, -std::cos(a) * 34.0f, -6.0f + std::sin(a) * 18.0f, -std::cos(a) * 52.0f,
+           -4.0f + std::sin(a) * 28.0f, 1.2f, 2.0f);
+  }
+  Dome(r, 0, 6 + 2.0f * std::sin(ph), 16.0f, 10.0f + 1.5f * std::sin(ph), 8.0f, kFlesh, 2.0f, 2.0f);
+  Groove(r, 0, 0, 0, 14, 1.2f, 1.5f);
   for (float s : {-1.0f, 1.0f}) {
     Rib(r, s * 68, -40, s * 66, 10, s * 24, 38, 13.0f, 11.0f, 12.0f, kBone, 6.0f);
     Dome(r, s * 68, -42, 12.0f, 12.0f, 10.0f, kGunmetal, 10.0f);
@@ -334,6 +342,9 @@ void BuildHeart(Relief* r, int f, int frames) {
   Dome(r, -4, 4, 48.0f * s, 52.0f * s, 28.0f, kFlesh, 0.0f, 4.0f);
   Dome(r, 12, 14, 34.0f * s, 40.0f * s, 22.0f, kFlesh, 4.0f, 6.0f);
   Bumps(r, kFlesh, 1.4f, 4.0f, 1062);
+  // The groove between the chambers.
+  Groove(r, -8, -34 * s, 4, 10, 2.0f, 4.0f);
+  Groove(r, 4, 10, -6, 50 * s, 2.0f, 4.0f);
   // Veins over the muscle.
   Rng rng(1063);
   for (int i = 0; i < 7; ++i) {
