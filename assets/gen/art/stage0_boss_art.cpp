@@ -202,3 +202,19 @@ void PaintFinishedPart(PixelImage* sheet, const SheetLayout& layout, int sequenc
 }
 
 }  // namespace art::boss0
+
+namespace art::boss0 {
+
+void Vessel(Relief* r, float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3,
+            float r0, float r1, int mat, float base) {
+  const std::vector<float> p = BezierPoints(x0, y0, x1, y1, x2, y2, x3, y3, 10);
+  const size_t n = p.size() / 2;
+  for (size_t i = 0; i + 1 < n; ++i) {
+    float ta = static_cast<float>(i) / static_cast<float>(n - 1);
+    float tb = static_cast<float>(i + 1) / static_cast<float>(n - 1);
+    float ra = Lerp(r0, r1, ta), rb = Lerp(r0, r1, tb);
+    Limb(r, p[2 * i], p[2 * i + 1], ra, p[2 * i + 2], p[2 * i + 3], rb, std::max(ra, rb), mat, base, 0.5f);
+  }
+}
+
+}  // namespace art::boss0

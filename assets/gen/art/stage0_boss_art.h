@@ -74,3 +74,11 @@ void BuildHyuhhaFace(Relief* r);  // the mid-boss's skull-faced armour
 void BuildJaiFace(Relief* r);     // the last boss's carapace with its heart in the chest
 
 }  // namespace art::boss0
+
+namespace art::boss0 {
+
+// A vessel along a cubic curve, tapering from r0 to r1: veins, cables, roots.
+void Vessel(Relief* r, float x0, float y0, float x1, float y1, float x2, float y2, float x3, float y3,
+            float r0, float r1, int mat, float base);
+
+}  // namespace art::boss0

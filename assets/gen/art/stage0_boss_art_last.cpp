@@ -345,13 +345,17 @@ void BuildHeart(Relief* r, int f, int frames) {
   // The groove between the chambers.
   Groove(r, -8, -34 * s, 4, 10, 2.0f, 4.0f);
   Groove(r, 4, 10, -6, 50 * s, 2.0f, 4.0f);
-  // Veins over the muscle.
+  // Veins branching over the muscle from the vessels at the top.
   Rng rng(1063);
-  for (int i = 0; i < 7; ++i) {
-    float a = -kPi * 0.9f + rng.Unit() * kPi * 1.8f;
-    float x0 = std::cos(a) * 14.0f, y0 = -14.0f + std::sin(a) * 10.0f;
-    float x1 = std::cos(a) * 44.0f * s, y1 = 4.0f + std::sin(a) * 46.0f * s;
-    Limb(r, x0, y0, 2.4f, x1, y1, 1.2f, 2.0f, kSinew, 27.0f);
+  for (int i = 0; i < 6; ++i) {
+    float side = i % 2 ? 1.0f : -1.0f;
+    float x0 = side * (6.0f + 5.0f * rng.Unit()), y0 = -40.0f * s;
+    float x3 = side * (18.0f + 26.0f * rng.Unit()) * s, y3 = (10.0f + 36.0f * rng.Unit()) * s;
+    float bend = (rng.Unit() - 0.5f) * 30.0f;
+    Vessel(r, x0, y0, x0 + bend, y0 + 20.0f, x3 - bend, y3 - 24.0f, x3, y3, 2.6f, 1.0f, kSinew, 25.0f);
+    float bx = Lerp(x0, x3, 0.55f) + bend * 0.3f, by = Lerp(y0, y3, 0.55f);
+    Vessel(r, bx, by, bx + side * 8.0f, by + 6.0f, bx + side * 14.0f, by + 10.0f, bx + side * 18.0f, by + 18.0f,
+           1.6f, 0.7f, kSinew, 25.0f);
   }
   Limb(r, -48 * s, 6, 4.5f, 48 * s, 10, 4.5f, 4.0f, kGunmetal, 24.0f);
   Rivets(r, {-40 * s, 6, 0, 8, 40 * s, 10}, 2.6f, 28.0f);
