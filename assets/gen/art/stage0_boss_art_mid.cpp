@@ -48,6 +48,13 @@ void BuildBody(Relief* r, int f, int frames) {
     Dome(r, s * 104, 10, 19.0f, 19.0f, 9.0f, kGunmetal, 17.0f);
     Groove(r, s * 104, 10, s * 104, 10, 14.0f, 1.2f);
     Dome(r, s * 104, 10, 9.0f, 9.0f, 5.0f, kBrass, 24.0f);
+    // Bone plates lapped over the top of the shoulder, and a vessel under it.
+    for (int i = 0; i < 3; ++i) {
+      float x = s * (66.0f + 16.0f * static_cast<float>(i)), y = -36.0f + 6.0f * static_cast<float>(i);
+      Dome(r, x, y, 15.0f, 11.0f, 7.0f, kBone, 16.0f + 1.5f * static_cast<float>(i), 1.0f);
+      Groove(r, x - 10, y + 8, x + 10, y + 8, 1.0f, 1.6f);
+    }
+    Vessel(r, s * 60, 44, s * 80, 52, s * 100, 44, s * 116, 26, 3.0f, 1.5f, kFlesh, 14.0f);
   }
   // The sinew body under the ribs, breathing; a fleshy face in front.
   Dome(r, 0, 0, 82.0f + 2.5f * breath, 94.0f + 1.5f * breath, 22.0f, kSinew, 0.0f, 6.0f);
