@@ -91,6 +91,7 @@ struct Layer {
   float gloss = -1.0f;     // -1: the material's own
   float tone = 1.0f;       // brightness of the albedo
   float fibreAngle = 0.0f; // direction of sinew fibres and brushed metal (radians)
+  bool soft = false;       // an S-shaped rise that melts into what is below
 };
 
 // sd(x, y) is the signed distance at a point given relative to (cx, cy); the box around

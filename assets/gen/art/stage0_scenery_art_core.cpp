@@ -109,7 +109,7 @@ void MachineFloor(Surface* s) {
         for (float v : {-53.0f, 53.0f}) Rivet(s, cx + u, cy + v, 2.8f);
     }
   // A walkway lane with warning edges runs the whole way.
-  Box(s, 576, 256, 40, 256, 0, Raise(kDarkMetal, 4.0f, 2.0f, 0.8f));
+  Box(s, 576, 256, 40, 262, 0, Raise(kDarkMetal, 4.0f, 2.0f, 0.8f));
   Hazard(s, 542, 256, 8, 256, 12, 0.3f);
   Hazard(s, 610, 256, 8, 256, 12, 0.3f);
   // A round hatch and sinew cables crossing the deck.
@@ -126,7 +126,7 @@ void MachineFloor(Surface* s) {
 
 void Gantry(Surface* s) {
   // The walkway grating, seen into the depths through its holes.
-  Box(s, 512, 128, 512, 64, 0, Raise(kDarkMetal, 6.0f, 1.0f));
+  Box(s, 512, 128, 520, 64, 0, Raise(kDarkMetal, 6.0f, 1.0f));
   for (int j = 0; j < 8; ++j)
     for (int i = 0; i < 64; ++i) {
       float x = static_cast<float>(i) * 16.0f + 8.0f, y = 72.0f + static_cast<float>(j) * 16.0f;
@@ -138,8 +138,8 @@ void Gantry(Surface* s) {
   }
   // Box beams along both sides, with warning edges, lamps and a cable.
   for (float y : {36.0f, 220.0f}) {
-    Box(s, 512, y, 512, 28, 0, Raise(kGunStuff, 14.0f, 6.0f));
-    Box(s, 512, y, 512, 8, 0, Raise(kGunStuff, 3.0f, 2.0f, 0.8f));
+    Box(s, 512, y, 520, 28, 0, Raise(kGunStuff, 14.0f, 6.0f));
+    Box(s, 512, y, 520, 8, 0, Raise(kGunStuff, 3.0f, 2.0f, 0.8f));
     Hazard(s, 512, y < 128 ? y - 22 : y + 22, 512, 5, 9, 0.3f);
     for (int i = 0; i < 32; ++i) Rivet(s, static_cast<float>(i) * 32.0f + 16.0f, y - 14, 2.4f);
     for (int i = 0; i < 32; ++i) Rivet(s, static_cast<float>(i) * 32.0f + 16.0f, y + 14, 2.4f);
@@ -231,8 +231,8 @@ void BackdropCore(Surface* s) {
     float core = std::exp(-r * r * 5.0f);
     float vein = std::pow(1.0f - std::fabs(2.0f * s->Noise(x, y, 90.0f, 3, 92) - 1.0f), 8.0f);
     float flicker = s->Noise(x, y, 40.0f, 2, 93);
-    Rgb glow = Added(Scaled(Rgb{170, 64, 22}, core * (0.7f + 0.3f * flicker)), Scaled(Rgb{110, 30, 14}, vein * (0.35f + core)));
-    s->emit[k] = Added(glow, Scaled(Rgb{255, 190, 110}, std::pow(core, 6.0f) * 0.45f));
+    Rgb glow = Added(Scaled(Rgb{120, 42, 16}, core * (0.7f + 0.3f * flicker)), Scaled(Rgb{96, 26, 12}, vein * (0.3f + core * 0.7f)));
+    s->emit[k] = Added(glow, Scaled(Rgb{200, 120, 60}, std::pow(core, 6.0f) * 0.3f));
   });
   // Ribs ringing the chamber, dark against the glow.
   for (int i = 0; i < 10; ++i) {
@@ -265,7 +265,7 @@ void CoreFloor(Surface* s) {
     // Energy from the core runs in the channels.
     const float heat = Smooth(0.55f, 0.95f, channel);
     s->albedo[k] = Mix(s->albedo[k], Rgb{60, 20, 12}, Smooth(0.3f, 0.7f, channel));
-    s->emit[k] = Scaled(Rgb{190, 64, 18}, heat * (0.45f + 0.35f * s->Noise(x, y, 50.0f, 2, 103)));
+    s->emit[k] = Scaled(Rgb{160, 52, 16}, heat * (0.35f + 0.3f * s->Noise(x, y, 50.0f, 2, 103)));
   });
   for (int j = 0; j < 4; ++j)
     for (int i = 0; i < 8; ++i) {
@@ -298,7 +298,7 @@ void CoreWall(Surface* s) {
     TubePath(s, WavyColumn(x, 3, 1, static_cast<float>(i) * 0.7f, 512), 17, 17, Raise(kBoneStuff, 18.0f, 17.0f, 0.85f));
   }
   for (float y : {0.0f, 256.0f}) {
-    Box(s, 256, y, 256, 14, 0, Raise(kGunStuff, 24.0f, 6.0f));
+    Box(s, 256, y, 264, 14, 0, Raise(kGunStuff, 24.0f, 6.0f));
     for (int i = 0; i < 16; ++i) Rivet(s, static_cast<float>(i) * 32.0f + 16.0f, y, 3.0f, kBrassStuff);
   }
 }

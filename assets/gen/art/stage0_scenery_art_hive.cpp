@@ -49,29 +49,27 @@ void HiveWall(Surface* s) {
   EachPixel(s, [&](size_t k, float x, float y) {
     CellHit c = s->Cell(x, y, 72.0f, 3, 0.55f);
     const float wall = c.f2 - c.f1;
-    const float rim = 1.0f - Smooth(0.0f, 12.0f, wall);
-    const float bowl = Smooth(0.0f, 34.0f, c.f1);
-    const bool egg = Unit01(c.id) < 0.3f;
-    float h = 12.0f * std::sqrt(rim) - 9.0f * (1.0f - bowl) * (1.0f - rim);
-    if (egg) h += 10.0f * std::sqrt(Clamp01(1.0f - c.f1 / 20.0f));
-    h += 2.0f * (s->Noise(x, y, 16.0f, 2, 5) - 0.5f);
+    const float rim = 1.0f - Smooth(0.0f, 16.0f, wall);
+    const float depth = Smooth(4.0f, 30.0f, c.f1);
+    const bool egg = Unit01(c.id) < 0.42f;
+    // Thick waxy walls of bone around deep, wet cells.
+    float h = 14.0f * std::sqrt(rim) - 14.0f * depth * (1.0f - rim);
+    const float eggR = 13.0f + 5.0f * Unit01(c.id * 747796405u);
+    const float shell = egg ? std::sqrt(Clamp01(1.0f - c.f1 / eggR)) : 0.0f;
+    h += 18.0f * shell;
+    h += 1.5f * (s->Noise(x, y, 12.0f, 2, 5) - 0.5f) + 3.0f * rim * (s->Noise(x, y, 30.0f, 1, 6) - 0.5f);
     s->height[k] = h;
-    if (rim > 0.35f) {
-      Put(s, k, x, y, kOldBone, 0.85f, wall * 3.0f);
-    } else if (egg && c.f1 < 20.0f) {
-      Put(s, k, x, y, kMembrane, 1.15f);
-      s->gloss[k] = 0.9f;
-      s->emit[k] = Scaled(Rgb{120, 50, 16}, 0.5f * Clamp01(1.0f - c.f1 / 20.0f));
+    if (rim > 0.3f) {
+      Put(s, k, x, y, kOldBone, 0.7f + 0.25f * rim, wall * 3.0f);
+    } else if (shell > 0.0f) {
+      Put(s, k, x, y, kMembrane, 0.9f + 0.3f * shell);
+      s->gloss[k] = 0.85f;
+      s->emit[k] = Scaled(Rgb{110, 44, 12}, 0.55f * shell * (0.6f + 0.4f * Unit01(c.id >> 3)));
     } else {
-      Put(s, k, x, y, kFleshStuff, 0.75f + 0.25f * bowl);
+      Put(s, k, x, y, kFleshStuff, 0.75f - 0.35f * depth);
+      s->gloss[k] = 0.45f;
     }
   });
-  // Sinew threads stretched across the comb.
-  for (int i = 0; i < 5; ++i) {
-    float x0 = Jit(static_cast<uint32_t>(i), 1, 7) * 512.0f, y0 = Jit(static_cast<uint32_t>(i), 2, 7) * 512.0f;
-    float a = Jit(static_cast<uint32_t>(i), 3, 7) * kPi;
-    Tube(s, x0, y0, x0 + 110.0f * std::cos(a), y0 + 110.0f * std::sin(a), 3.2f, Raise(kSinewStuff, 4.0f, 3.2f, 1.2f));
-  }
 }
 
 void HivePod(Surface* s, int frame) {
@@ -139,15 +137,17 @@ void HiveFloor(Surface* s) {
     const float fine = Ridge(*s, x + 31.0f, y, 30.0f, 13, 14.0f);
     CellHit node = s->Cell(x, y, 90.0f, 14);
     const bool hasNode = Unit01(node.id) < 0.35f;
-    const float nodule = hasNode ? std::sqrt(Clamp01(1.0f - node.f1 / 13.0f)) : 0.0f;
-    float h = 22.0f * lump + 4.0f * vein + 1.5f * fine + 10.0f * nodule;
+    const float nodule = hasNode ? std::sqrt(Clamp01(1.0f - node.f1 / 15.0f)) : 0.0f;
+    const float collar = hasNode ? Smooth(13.0f, 16.0f, node.f1) * (1.0f - Smooth(16.0f, 22.0f, node.f1)) : 0.0f;
+    float h = 22.0f * lump + 5.0f * vein + 0.6f * fine + 12.0f * nodule + 4.0f * collar;
     // Fluid pools fill the hollows flat and shiny.
     const float pool = Smooth(0.40f, 0.34f, lump);
     h = Lerp(h, 22.0f * 0.36f, pool);
     s->height[k] = h;
     Put(s, k, x, y, kFleshStuff, 0.75f + 0.3f * lump);
     s->albedo[k] = Mix(s->albedo[k], Rgb{92, 18, 30}, Clamp01(vein * 0.9f + fine * 0.4f));
-    if (nodule > 0.0f) s->albedo[k] = Mix(s->albedo[k], StuffAlbedo(*s, kBoneStuff, x, y, 0, 0), Smooth(0.0f, 0.3f, nodule));
+    s->albedo[k] = Mix(s->albedo[k], Rgb{120, 26, 34}, collar);
+    if (nodule > 0.0f) s->albedo[k] = Mix(s->albedo[k], Scaled(StuffAlbedo(*s, kBoneStuff, x, y, 0, 0), 1.1f), Smooth(0.0f, 0.3f, nodule));
     s->albedo[k] = Mix(s->albedo[k], Rgb{70, 22, 30}, pool * 0.7f);
     s->gloss[k] = Lerp(0.55f, 1.0f, pool);
   });
@@ -163,16 +163,22 @@ void ChamberFloor(Surface* s) {
     float h = 14.0f * std::sqrt(slab) + 1.5f * (s->Noise(x, y, 40.0f, 3, 22) - 0.5f);
     const float u = Unit01(c.id);
     // Every third slab carries a bolted metal boss.
-    const float boss = u < 0.33f ? Clamp01(1.0f - (c.f1 - 20.0f) / 2.0f) : 0.0f;
-    const float bolt = u < 0.33f ? std::fabs(c.f1 - 27.0f) : 99.0f;
+    const float boss = u < 0.33f ? Clamp01(1.0f - (c.f1 - 22.0f) / 2.0f) : 0.0f;
+    const float ring = u < 0.33f ? Clamp01(1.0f - std::fabs(c.f1 - 24.0f) / 2.5f) : 0.0f;
+    const float bolt = u < 0.33f ? std::fabs(c.f1 - 31.0f) : 99.0f;
     if (slab > 0.5f) {
       Put(s, k, x, y, u > 0.8f ? kOldBone : kBoneStuff, 0.72f + 0.2f * u, c.f1);
     } else {
       Put(s, k, x, y, kSinewStuff, 0.7f, gap * 1.5f + x * 0.0f);
       h += 5.0f * std::sqrt(Clamp01(1.0f - gap / 5.0f));
     }
+    if (ring > 0.0f) {
+      s->albedo[k] = Mix(s->albedo[k], StuffAlbedo(*s, kBrassStuff, x, y, 0, 0), ring);
+      s->gloss[k] = Lerp(s->gloss[k], 0.8f, ring);
+      h += 4.0f * std::sqrt(ring);
+    }
     if (boss > 0.0f) {
-      s->albedo[k] = Mix(s->albedo[k], StuffAlbedo(*s, kGunStuff, x, y, 0, 0), boss);
+      s->albedo[k] = Mix(s->albedo[k], Scaled(StuffAlbedo(*s, kGunStuff, x, y, 0, c.f1 * 3.0f), 1.25f), boss);
       s->gloss[k] = Lerp(s->gloss[k], 0.5f, boss);
       h += 3.0f * boss;
     }
@@ -186,14 +192,25 @@ void ChamberFloor(Surface* s) {
 }
 
 void ChamberPillar(Surface* s) {
-  Box(s, 64, 256, 34, 256, 0, Raise(kSinewStuff, 14.0f, 30.0f, 0.7f));
+  Box(s, 64, 256, 30, 290, 0, Raise(kSinewStuff, 10.0f, 24.0f, 0.6f));
   for (int i = 0; i < 8; ++i) {
+    const uint32_t id = static_cast<uint32_t>(i);
     const float y = 32.0f + static_cast<float>(i) * 64.0f;
-    const float tone = 0.85f + 0.2f * Jit(static_cast<uint32_t>(i), 0, 41);
-    Box(s, 64, y, 50, 26, 18, Raise(kBoneStuff, 22.0f, 24.0f, tone));
-    Tube(s, 16, y - 8, 4, y - 18, 7.0f, Raise(kOldBone, 14.0f, 7.0f));
-    Tube(s, 112, y - 8, 124, y - 18, 7.0f, Raise(kOldBone, 14.0f, 7.0f));
-    Tube(s, 30, y + 2, 98, y + 4, 1.6f, Sunk(2.0f, 1.6f));
+    const float w = 40.0f + 8.0f * Jit(id, 1, 41), tone = 0.8f + 0.2f * Jit(id, 0, 41);
+    for (float side : {-1.0f, 1.0f})
+      TubePath(s, {64 + side * w * 0.7f, y - 2, 64 + side * (w + 6), y - 10, 64 + side * (w + 16), y - 22}, 9.0f, 4.0f,
+               Raise(kOldBone, 12.0f, 8.0f, tone));
+    Shape(s, 64, y, w + 4, 30,
+          [=](float u, float v) {
+            const float bow = 1.0f - 0.25f * (u / w) * (u / w);
+            return SdBox(u, v / bow, w, 24.0f, 18.0f);
+          },
+          Raise(kBoneStuff, 18.0f, 24.0f, tone));
+    Tube(s, 64, y - 18, 64, y + 18, 6.0f, Raise(kBoneStuff, 4.0f, 6.0f, tone));
+    // Bony growth fusing this vertebra to the next one.
+    const float gx = 64.0f + 26.0f * (Jit(id, 2, 41) - 0.5f);
+    Disc(s, gx, y + 32, 11.0f + 5.0f * Jit(id, 3, 41), Raise(kOldBone, 14.0f, 14.0f, tone * 0.9f));
+    if (Jit(id, 4, 41) < 0.5f) Disc(s, 64 + 18 * (Jit(id, 5, 41) - 0.5f), y + 8, 3.0f, Layer{kVoidStuff, -3.0f, 2.5f});
   }
 }
 
@@ -246,14 +263,14 @@ void BoneFloor(Surface* s) {
 void BoneWall(Surface* s) {
   Box(s, 128, 512, 128, 512, 0, Layer{kSinewStuff, 0.0f, 1.0f, true, true, -1.0f, 0.5f});
   for (int i = 0; i < 32; ++i) {
-    const float y = 16.0f + static_cast<float>(i) * 32.0f;
+    const float y = static_cast<float>(i) * 32.0f;
     const float r = (i % 8 == 0) ? 15.0f : 11.5f;
     const float tone = 0.8f + 0.2f * Jit(static_cast<uint32_t>(i), 0, 51);
     TubePath(s, {-10, y + 3, 64, y - 1, 128, y - 2, 192, y - 1, 266, y + 3}, r, r,
              Raise(i % 8 == 0 ? kOldBone : kBoneStuff, r, r, tone));
   }
   for (float x : {44.0f, 212.0f}) {
-    Box(s, x, 512, 8, 512, 0, Raise(kBrassStuff, 18.0f, 4.0f, 0.8f));
+    Box(s, x, 512, 8, 520, 0, Raise(kBrassStuff, 18.0f, 4.0f, 0.8f));
     for (int i = 0; i < 8; ++i) {
       float y = 64.0f + static_cast<float>(i) * 128.0f;
       Box(s, x, y, 16, 10, 3, Raise(kGunStuff, 22.0f, 3.0f));
@@ -283,10 +300,10 @@ void Vertebra(Surface* s) {
 void Gutter(Surface* s) {
   Box(s, 128, 128, 128, 128, 0, Raise(kOldBone, 0.0f, 1.0f, 0.7f));
   for (int i = 0; i < 4; ++i) {
-    const float y = 32.0f + static_cast<float>(i) * 64.0f;
+    const float y = static_cast<float>(i) * 64.0f;
     for (float x : {18.0f, 238.0f}) Box(s, x, y, 16, 28, 10, Raise(kBoneStuff, 10.0f, 12.0f, 0.9f));
   }
-  Box(s, 128, 128, 84, 128, 0, Layer{kVoidStuff, -8.0f, 6.0f});
+  Box(s, 128, 128, 84, 136, 0, Layer{kVoidStuff, -8.0f, 6.0f});
   // Cords flowing down the channel, their waves repeating every 256 pixels.
   for (int c = 0; c < 6; ++c) {
     std::vector<float> path;
@@ -299,7 +316,7 @@ void Gutter(Surface* s) {
     TubePath(s, path, 9.0f, 9.0f, Raise(kSinewStuff, 7.0f, 9.0f, 0.9f + 0.04f * static_cast<float>(c)));
   }
   for (float x : {44.0f, 212.0f}) {
-    Box(s, x, 128, 7, 128, 0, Raise(kGunStuff, 10.0f, 3.0f));
+    Box(s, x, 128, 7, 136, 0, Raise(kGunStuff, 10.0f, 3.0f));
     RivetLine(s, x, 8, x, 248, 30, 2.6f, kBrassStuff);
   }
 }

@@ -99,7 +99,7 @@ void Stamp(Surface* s, float cx, float cy, float rx, float ry, const LocalFn& fn
       float p = 0.0f;
       if (t > 0.0f) {
         const float u = l.bevel > 0.0f ? Clamp01(t / l.bevel) : 1.0f;
-        p = std::sqrt(1.0f - (1.0f - u) * (1.0f - u));
+        p = l.soft ? u * u * (3.0f - 2.0f * u) : std::sqrt(1.0f - (1.0f - u) * (1.0f - u));
       }
       s->height[k] += l.height * p;
       if (l.paint) {
@@ -161,11 +161,10 @@ float PeriodicNoise(float x, float y, float cell, int periodX, int periodY, uint
   float tu = u - fu, tv = v - fv;
   tu = tu * tu * (3.0f - 2.0f * tu);
   tv = tv * tv * (3.0f - 2.0f * tv);
-  auto corner = [&](int a, int b) {
-    return Unit01(HashOf(nx ? Wrap(a, nx) : a, ny ? Wrap(b, ny) : b, seed));
-  };
-  float c00 = corner(iu, iv), c10 = corner(iu + 1, iv);
-  float c01 = corner(iu, iv + 1), c11 = corner(iu + 1, iv + 1);
+  const int a0 = nx ? Wrap(iu, nx) : iu, a1 = nx ? (a0 + 1 == nx ? 0 : a0 + 1) : iu + 1;
+  const int b0 = ny ? Wrap(iv, ny) : iv, b1 = ny ? (b0 + 1 == ny ? 0 : b0 + 1) : iv + 1;
+  float c00 = Unit01(HashOf(a0, b0, seed)), c10 = Unit01(HashOf(a1, b0, seed));
+  float c01 = Unit01(HashOf(a0, b1, seed)), c11 = Unit01(HashOf(a1, b1, seed));
   float top = c00 + (c10 - c00) * tu, bottom = c01 + (c11 - c01) * tu;
   return top + (bottom - top) * tv;
 }
@@ -278,8 +277,8 @@ Rgb StuffAlbedo(const Surface& s, int stuff, float x, float y, float along, floa
   switch (stuff) {
     case kBoneStuff:
     case kOldBone: {
-      float n = s.Noise(x, y, 48.0f, 3, 11);
-      float fine = s.Noise(x, y, 6.0f, 2, 12);
+      float n = s.Noise(x, y, 48.0f, 2, 11);
+      float fine = Unit01(HashOf(static_cast<int>(x), static_cast<int>(y), 12u));
       // Pores: small dark pits scattered through the grain.
       // One pore at most in each 8-pixel square, away from its edges.
       const int gx = static_cast<int>(std::floor(x / 8.0f)), gy = static_cast<int>(std::floor(y / 8.0f));
@@ -295,38 +294,38 @@ Rgb StuffAlbedo(const Surface& s, int stuff, float x, float y, float along, floa
       return Mix(c, Rgb{80, 52, 44}, pit * 0.6f);
     }
     case kSinewStuff: {
-      float wob = s.Noise(x, y, 40.0f, 2, 21);
+      float wob = s.Noise(x, y, 40.0f, 1, 21);
       float fibre = 0.5f + 0.5f * std::sin(across * 1.7f + wob * 7.0f + std::sin(along * 0.05f));
       float fibre2 = 0.5f + 0.5f * std::sin(across * 3.9f + wob * 11.0f);
       Rgb c = Mix(Rgb{92, 16, 24}, Rgb{178, 50, 48}, fibre * 0.75f + fibre2 * 0.25f);
       // Pale tendon where the fibres gather.
-      float tendon = Smooth(0.72f, 0.9f, s.Noise(x, y, 70.0f, 2, 22));
+      float tendon = Smooth(0.72f, 0.9f, s.Noise(x, y, 70.0f, 1, 22));
       return Mix(c, Rgb{196, 150, 132}, tendon * 0.45f);
     }
     case kMembrane: {
-      float n = s.Noise(x, y, 60.0f, 3, 31);
-      float v = 1.0f - std::fabs(2.0f * s.Noise(x, y, 52.0f, 3, 32) - 1.0f);
+      float n = s.Noise(x, y, 60.0f, 2, 31);
+      float v = 1.0f - std::fabs(2.0f * s.Noise(x, y, 52.0f, 2, 32) - 1.0f);
       float vein = std::pow(v, 9.0f);
       Rgb c = Mix(Rgb{112, 34, 46}, Rgb{168, 82, 86}, Smooth(0.3f, 0.8f, n));
       return Mix(c, Rgb{70, 10, 26}, vein * 0.8f);
     }
     case kFleshStuff: {
-      float n = s.Noise(x, y, 44.0f, 3, 41);
-      float m = s.Noise(x, y, 120.0f, 2, 42);
+      float n = s.Noise(x, y, 44.0f, 2, 41);
+      float m = s.Noise(x, y, 120.0f, 1, 42);
       Rgb c = Mix(Rgb{150, 56, 62}, Rgb{112, 42, 74}, Smooth(0.4f, 0.75f, m));
       return Scaled(c, 0.8f + 0.3f * n);
     }
     case kGunStuff:
     case kDarkMetal: {
       float brush = s.Noise(along * 0.05f + x * 0.0f, across * 2.0f, 1.0f, 1, 51);
-      float blot = s.Noise(x, y, 64.0f, 3, 52);
+      float blot = s.Noise(x, y, 64.0f, 2, 52);
       Rgb c = stuff == kGunStuff ? Rgb{104, 110, 120} : Rgb{62, 62, 68};
       c = Scaled(c, 0.9f + 0.14f * brush);
       // Rust and old sinew stains gather in blotches.
       return Mix(c, Rgb{72, 44, 38}, Smooth(0.6f, 0.9f, blot) * 0.5f);
     }
     case kBrassStuff: {
-      float n = s.Noise(x, y, 30.0f, 3, 61);
+      float n = s.Noise(x, y, 30.0f, 2, 61);
       float brush = s.Noise(along * 0.08f, across * 2.0f, 1.0f, 1, 62);
       Rgb c = Mix(Rgb{186, 140, 64}, Rgb{118, 84, 40}, Smooth(0.5f, 0.85f, n));
       return Scaled(c, 0.92f + 0.1f * brush);
@@ -547,8 +546,10 @@ void Render(const Surface& s, const Look& look, PixelImage* img, int ox, int oy)
       const float hollow = Clamp01((farBlur[k] - hf[k]) * 0.09f);
       const float ao = Clamp01(1.0f - look.occlusion * (0.45f * crease + 0.55f * hollow));
       Rgb a = s.albedo[k];
-      const float dirt = look.grime * hollow * (0.6f + 0.4f * s.Noise(static_cast<float>(x), static_cast<float>(y), 24.0f, 2, 991));
-      a = Mix(a, Rgb{46, 26, 24}, Clamp01(dirt));
+      if (look.grime * hollow > 0.004f) {
+        const float dirt = look.grime * hollow * (0.6f + 0.4f * s.Noise(static_cast<float>(x), static_cast<float>(y), 24.0f, 2, 991));
+        a = Mix(a, Rgb{46, 26, 24}, Clamp01(dirt));
+      }
       Rgb light{ambient.r * ao + keyColour.r * d1 * (0.35f + 0.65f * ao) + fillColour.r * d2 * ao,
                 ambient.g * ao + keyColour.g * d1 * (0.35f + 0.65f * ao) + fillColour.g * d2 * ao,
                 ambient.b * ao + keyColour.b * d1 * (0.35f + 0.65f * ao) + fillColour.b * d2 * ao};

@@ -272,9 +272,41 @@ void ShaftWall(Surface* s) {
       const float x = shift + 85.0f + static_cast<float>(i) * 170.7f;
       const float hw = 74.0f + 6.0f * Jit(id, 1, 31), hh = 54.0f + 6.0f * Jit(id, 2, 31);
       const float tone = 0.8f + 0.25f * Jit(id, 3, 31);
-      Box(s, x, y + 4.0f * (Jit(id, 4, 31) - 0.5f), hw, hh, 26, Raise(Jit(id, 5, 31) < 0.3f ? kOldBone : kBoneStuff, 11.0f, 22.0f, tone));
-      // A suture down the middle of some plates.
-      if (Jit(id, 6, 31) < 0.5f) Tube(s, x - hw * 0.6f, y, x + hw * 0.6f, y + 6, 1.6f, Sunk(2.0f, 1.6f));
+      const float py = y + 4.0f * (Jit(id, 4, 31) - 0.5f);
+      const float turn = 0.12f * (Jit(id, 8, 31) - 0.5f), ct = std::cos(turn), st = std::sin(turn);
+      const int stuff = Jit(id, 5, 31) < 0.3f ? kOldBone : kBoneStuff;
+      Shape(s, x, py, hw + 8, hh + 8,
+            [=](float u, float v) {
+              const float ru = u * ct + v * st, rv = -u * st + v * ct;
+              // Plates swell in the middle: a box whose sides bow outward.
+              const float bow = 1.0f - 0.08f * (ru / hw) * (ru / hw);
+              return SdBox(ru, rv / bow, hw, hh, 30.0f);
+            },
+            Raise(stuff, 10.0f, 24.0f, tone));
+      // Growth lines follow the plate's outline, like the rings of a scute.
+      for (float inset : {11.0f, 22.0f})
+        Shape(s, x, py, hw, hh,
+              [=](float u, float v) {
+                const float ru = u * ct + v * st, rv = -u * st + v * ct;
+                const float bow = 1.0f - 0.08f * (ru / hw) * (ru / hw);
+                return std::fabs(SdBox(ru, rv / bow, hw - inset, hh - inset, std::max(6.0f, 30.0f - inset))) - 0.9f;
+              },
+              Sunk(1.1f, 0.9f));
+      // A keel along the plate, a zigzag suture across it and a foramen or two.
+      Layer keel = Raise(stuff, 5.0f, hh * 0.5f, tone);
+      keel.soft = true;
+      Tube(s, x - hw * 0.55f, py - hw * 0.55f * turn, x + hw * 0.55f, py + hw * 0.55f * turn, hh * 0.5f, keel);
+      if (Jit(id, 6, 31) < 0.6f) {
+        std::vector<float> suture;
+        const float sx = x + hw * (Jit(id, 9, 31) - 0.5f);
+        for (int k = 0; k <= 10; ++k) {
+          suture.push_back(sx + ((k & 1) ? 3.5f : -3.5f) + 6.0f * std::sin(static_cast<float>(k) * 0.7f));
+          suture.push_back(py - hh * 0.85f + static_cast<float>(k) * hh * 0.17f);
+        }
+        TubePath(s, suture, 1.3f, 1.3f, Sunk(2.2f, 1.3f));
+      }
+      if (Jit(id, 10, 31) < 0.5f)
+        Disc(s, x + hw * 0.5f * (Jit(id, 11, 31) - 0.5f), py + hh * 0.5f, 3.2f, Layer{kVoidStuff, -3.0f, 2.5f});
       if (Jit(id, 7, 31) < 0.35f) {
         Box(s, x - hw + 8, y - hh + 10, 12, 9, 2, Raise(kGunStuff, 4.0f, 2.0f));
         Rivet(s, x - hw + 8, y - hh + 10, 2.6f);
@@ -293,7 +325,7 @@ void ShaftWall(Surface* s) {
     TubePath(s, path, t[1], t[1], Raise(kSinewStuff, t[1] * 1.1f, t[1]));
   }
   // A service rail, bolted on.
-  Box(s, 176, 512, 9, 512, 0, Raise(kGunStuff, 9.0f, 4.0f, 0.9f));
+  Box(s, 176, 512, 9, 520, 0, Raise(kGunStuff, 9.0f, 4.0f, 0.9f));
   for (int i = 0; i < 16; ++i) {
     float y = 32.0f + static_cast<float>(i) * 64.0f;
     Box(s, 176, y, 14, 7, 2, Raise(kBrassStuff, 4.0f, 2.0f));
@@ -311,19 +343,24 @@ void ShaftFloor(Surface* s) {
       s->emit[k] = Scaled(Rgb{42, 8, 8}, Smooth(0.4f, 0.85f, n));
     }
   for (int i = 0; i < 6; ++i) {
-    float x0 = 40.0f + static_cast<float>(i) * 85.0f;
-    Tube(s, x0, -40, x0 + 60, 552, 5, Layer{kSinewStuff, 3.0f, 5.0f, true, true, -1.0f, 0.45f});
+    std::vector<float> strand;
+    for (int k = 0; k <= 32; ++k) {
+      float y = static_cast<float>(k) * 16.0f;
+      strand.push_back(40.0f + static_cast<float>(i) * 85.0f + 30.0f * std::sin(y / 512.0f * 2.0f * kPi + static_cast<float>(i) * 1.9f));
+      strand.push_back(y);
+    }
+    TubePath(s, strand, 5, 5, Layer{kSinewStuff, 3.0f, 5.0f, true, true, -1.0f, 0.45f});
   }
   // The grate: bars every 32 pixels on beams every 128.
   for (int i = 0; i < 16; ++i) {
     const float p = static_cast<float>(i) * 32.0f + 16.0f;
-    Box(s, p, 256, 3, 256, 1, Raise(kDarkMetal, 12.0f, 2.0f));
-    Box(s, 256, p, 256, 3, 1, Raise(kDarkMetal, 10.0f, 2.0f));
+    Box(s, p, 256, 3, 262, 1, Raise(kDarkMetal, 12.0f, 2.0f));
+    Box(s, 256, p, 262, 3, 1, Raise(kDarkMetal, 10.0f, 2.0f));
   }
   for (int i = 0; i < 4; ++i) {
     const float p = static_cast<float>(i) * 128.0f;
-    Box(s, p, 256, 8, 256, 2, Raise(kGunStuff, 16.0f, 4.0f));
-    Box(s, 256, p, 256, 8, 2, Raise(kGunStuff, 16.0f, 4.0f));
+    Box(s, p, 256, 8, 262, 2, Raise(kGunStuff, 16.0f, 4.0f));
+    Box(s, 256, p, 262, 8, 2, Raise(kGunStuff, 16.0f, 4.0f));
     for (int j = 0; j < 16; ++j) {
       Rivet(s, p, static_cast<float>(j) * 32.0f + 8.0f, 2.2f);
       Rivet(s, static_cast<float>(j) * 32.0f + 24.0f, p, 2.2f);
