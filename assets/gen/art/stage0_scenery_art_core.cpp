@@ -325,24 +325,30 @@ void CoreCannonBase(Surface* s) {
 }
 
 void CoreCannon(Surface* s) {
+  // Breech block, barrel pointing up, the muzzle brake at the top.
   Box(s, 64, 214, 56, 38, 10, Raise(kGunStuff, 18.0f, 8.0f));
   for (float x : {20.0f, 108.0f})
     for (float y : {190.0f, 238.0f}) Rivet(s, x, y, 3.0f, kBrassStuff);
-  TubePath(s, {64, 200, 64, 30}, 22.0f, 16.0f, Raise(kGunStuff, 20.0f, 20.0f));
-  for (int i = 0; i < 5; ++i) {
-    float y = 170.0f - static_cast<float>(i) * 24.0f;
-    Box(s, 64, y, 24.0f - static_cast<float>(i) * 1.2f, 4, 2, Raise(kBrassStuff, 22.0f, 4.0f));
+  Box(s, 64, 214, 30, 22, 8, Raise(kOldBone, 6.0f, 10.0f, 0.9f));
+  // Sinew hoses feed it from the breech.
+  TubePath(s, {22, 232, 16, 190, 30, 150, 44, 120}, 4.5f, 3.0f, Raise(kSinewStuff, 22.0f, 4.5f));
+  TubePath(s, {106, 232, 112, 190, 98, 150, 84, 120}, 4.5f, 3.0f, Raise(kSinewStuff, 22.0f, 4.5f));
+  TubePath(s, {64, 200, 64, 34}, 21.0f, 15.0f, Raise(kGunStuff, 20.0f, 20.0f, 1.15f));
+  Tube(s, 64, 196, 64, 40, 5.0f, Raise(kGunStuff, 3.0f, 5.0f, 1.2f));
+  for (int i = 0; i < 4; ++i) {
+    const float y = 176.0f - static_cast<float>(i) * 34.0f;
+    const float r = 21.0f - 6.0f * (200.0f - y) / 166.0f;
+    Box(s, 64, y, r + 2.0f, 3.5f, 3.0f, Raise(kBrassStuff, 4.0f, 3.0f));
   }
-  // Bone sheaths along the sides, fed by sinew hoses.
-  TubePath(s, {36, 196, 38, 120, 44, 60}, 8.0f, 5.0f, Raise(kBoneStuff, 16.0f, 8.0f));
-  TubePath(s, {92, 196, 90, 120, 84, 60}, 8.0f, 5.0f, Raise(kBoneStuff, 16.0f, 8.0f));
-  TubePath(s, {20, 230, 14, 180, 26, 130}, 4.0f, 3.0f, Raise(kSinewStuff, 20.0f, 4.0f));
-  TubePath(s, {108, 230, 114, 180, 102, 130}, 4.0f, 3.0f, Raise(kSinewStuff, 20.0f, 4.0f));
-  // The muzzle brake.
-  Box(s, 64, 26, 26, 18, 6, Raise(kGunStuff, 24.0f, 6.0f, 1.1f));
-  for (float x : {44.0f, 84.0f}) Box(s, x, 26, 4, 10, 1.5f, Sunk(6.0f, 2.0f));
-  Disc(s, 64, 18, 9, Layer{kVoidStuff, -14.0f, 6.0f});
-  Emit(s, 64, 18, 10, Rgb{200, 70, 20}, 0.6f);
+  // Bone plates along the barrel like the scales of a spine.
+  for (int i = 0; i < 3; ++i) {
+    const float y = 160.0f - static_cast<float>(i) * 34.0f;
+    Polygon(s, {54, y + 10, 64, y - 14, 74, y + 10, 64, y + 6}, Raise(kBoneStuff, 4.0f, 3.0f, 0.95f));
+  }
+  Box(s, 64, 28, 26, 18, 6, Raise(kGunStuff, 24.0f, 6.0f, 1.1f));
+  for (float x : {44.0f, 84.0f}) Box(s, x, 28, 4, 10, 1.5f, Sunk(6.0f, 2.0f));
+  Disc(s, 64, 20, 9, Layer{kVoidStuff, -14.0f, 6.0f});
+  Emit(s, 64, 20, 10, Rgb{200, 70, 20}, 0.6f);
 }
 
 void CoreVessel(Surface* s, int frame) {

@@ -137,12 +137,15 @@ void HiveFloor(Surface* s) {
     const float fine = Ridge(*s, x + 31.0f, y, 30.0f, 13, 14.0f);
     CellHit node = s->Cell(x, y, 90.0f, 14);
     const bool hasNode = Unit01(node.id) < 0.35f;
-    const float nodule = hasNode ? std::sqrt(Clamp01(1.0f - node.f1 / 15.0f)) : 0.0f;
-    const float collar = hasNode ? Smooth(13.0f, 16.0f, node.f1) * (1.0f - Smooth(16.0f, 22.0f, node.f1)) : 0.0f;
-    float h = 22.0f * lump + 5.0f * vein + 0.6f * fine + 12.0f * nodule + 4.0f * collar;
-    // Fluid pools fill the hollows flat and shiny.
+    float h = 22.0f * lump + 5.0f * vein + 0.6f * fine;
+    // Fluid pools fill the hollows flat and shiny; bone knots stand out of the flesh above them.
     const float pool = Smooth(0.40f, 0.34f, lump);
     h = Lerp(h, 22.0f * 0.36f, pool);
+    const bool dry = pool < 0.05f;
+    const float q = node.f1 / 15.0f;
+    const float nodule = hasNode && dry ? std::sqrt(Clamp01(1.0f - q * q)) : 0.0f;
+    const float collar = hasNode && dry ? Smooth(13.0f, 16.0f, node.f1) * (1.0f - Smooth(16.0f, 22.0f, node.f1)) : 0.0f;
+    h += 9.0f * nodule + 4.0f * collar;
     s->height[k] = h;
     Put(s, k, x, y, kFleshStuff, 0.75f + 0.3f * lump);
     s->albedo[k] = Mix(s->albedo[k], Rgb{92, 18, 30}, Clamp01(vein * 0.9f + fine * 0.4f));

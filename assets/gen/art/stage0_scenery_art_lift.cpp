@@ -289,7 +289,8 @@ void ShaftWall(Surface* s) {
               [=](float u, float v) {
                 const float ru = u * ct + v * st, rv = -u * st + v * ct;
                 const float bow = 1.0f - 0.08f * (ru / hw) * (ru / hw);
-                return std::fabs(SdBox(ru, rv / bow, hw - inset, hh - inset, std::max(6.0f, 30.0f - inset))) - 0.9f;
+                const float wobble = 2.5f * std::sin(ru * 0.09f + rv * 0.13f + inset + static_cast<float>(id));
+                return std::fabs(SdBox(ru, rv / bow, hw - inset, hh - inset, std::max(6.0f, 30.0f - inset)) + wobble) - 0.9f;
               },
               Sunk(1.1f, 0.9f));
       // A keel along the plate, a zigzag suture across it and a foramen or two.
@@ -521,18 +522,22 @@ void Vent(Surface* s, int frame) {
     for (float v : {6.0f, 58.0f}) Rivet(s, u, v, 2.0f);
 }
 
+// The bracket's cell shares its lower left with the last two frames of the vent, so the
+// bracket frames that corner instead of filling it: the vents sit in it as if mounted there.
 void Bracket(Surface* s) {
-  Polygon(s, {20, 10, 84, 10, 84, 170, 246, 170, 246, 236, 20, 236}, Raise(kGunStuff, 10.0f, 5.0f));
-  Polygon(s, {84, 60, 84, 170, 196, 170}, Raise(kDarkMetal, 8.0f, 6.0f));
-  Hazard(s, 52, 40, 26, 24, 8, 0.35f);
-  for (float y : {30.0f, 80.0f, 130.0f, 200.0f}) Rivet(s, 50, y, 5.0f, kBrassStuff);
-  for (float x : {120.0f, 170.0f, 220.0f}) Rivet(s, x, 204, 5.0f, kBrassStuff);
+  Polygon(s, {10, 14, 246, 14, 246, 80, 10, 80}, Raise(kGunStuff, 10.0f, 5.0f));
+  Polygon(s, {176, 14, 246, 14, 246, 246, 176, 246}, Raise(kGunStuff, 10.0f, 5.0f, 0.92f));
+  Polygon(s, {4, 204, 176, 204, 176, 246, 4, 246}, Raise(kGunStuff, 10.0f, 5.0f, 0.85f));
+  Polygon(s, {176, 80, 176, 196, 118, 80}, Raise(kDarkMetal, 8.0f, 6.0f));
+  Hazard(s, 90, 225, 80, 13, 8, 0.35f);
+  for (float y : {40.0f, 110.0f, 170.0f, 225.0f}) Rivet(s, 211, y, 5.0f, kBrassStuff);
+  for (float x : {130.0f, 160.0f}) Rivet(s, x, 47, 4.0f, kBrassStuff);
   // A bone clamp grips a pipe stub on the arm, tied on with sinew.
-  Disc(s, 176, 96, 42, Raise(kBoneStuff, 14.0f, 20.0f));
-  Disc(s, 176, 96, 24, Raise(kBrassStuff, 10.0f, 8.0f));
-  Disc(s, 176, 96, 12, Layer{kVoidStuff, -8.0f, 5.0f});
-  TubePath(s, {110, 150, 130, 128, 150, 118}, 6.0f, 4.0f, Raise(kSinewStuff, 20.0f, 6.0f));
-  TubePath(s, {210, 140, 220, 120, 214, 104}, 5.0f, 3.5f, Raise(kSinewStuff, 18.0f, 5.0f));
+  Disc(s, 62, 47, 40, Raise(kBoneStuff, 14.0f, 20.0f));
+  Disc(s, 62, 47, 23, Raise(kBrassStuff, 10.0f, 8.0f));
+  Disc(s, 62, 47, 11, Layer{kVoidStuff, -8.0f, 5.0f});
+  TubePath(s, {150, 118, 126, 92, 96, 70}, 6.0f, 4.0f, Raise(kSinewStuff, 20.0f, 6.0f));
+  TubePath(s, {18, 96, 14, 74, 22, 56}, 5.0f, 3.5f, Raise(kSinewStuff, 18.0f, 5.0f));
 }
 
 }  // namespace
@@ -567,8 +572,8 @@ bool PaintLiftSheets(const GenContext& ctx) {
     Cell(&sheet, kMachinerySheet, kSeqSinewPanel, floor, false, true, true, [](Surface* s, int) { SinewPanel(s); });
     Cell(&sheet, kMachinerySheet, kSeqPipeBundle, prop, true, false, true, [](Surface* s, int) { PipeBundle(s); });
     Cell(&sheet, kMachinerySheet, kSeqValveWheel, prop, true, false, false, [](Surface* s, int) { ValveWheel(s); });
-    Cell(&sheet, kMachinerySheet, kSeqVent, prop, true, false, false, Vent);
     Cell(&sheet, kMachinerySheet, kSeqBracket, prop, true, false, false, [](Surface* s, int) { Bracket(s); });
+    Cell(&sheet, kMachinerySheet, kSeqVent, prop, true, false, false, Vent);
     ok = WriteGamePicture(ctx, kMachinerySheet.path, sheet) && ok;
   }
   return ok;
