@@ -204,7 +204,7 @@ void PaintJet(PixelImage* sheet, CellRect c, int f) {
   // Swept gunmetal wings on a bone fuselage; its two cannons sit on the wings' leading edge,
   // 35 px to either side, and fire from 48 px ahead; the engine flame flickers behind.
   const float cx = 48.0f;
-  Flame(sheet, c, cx, 79.0f, 9.0f + 4.0f * Wave(f, 3.0f), 5.0f);
+  Flame(sheet, c, cx, 78.0f, 9.0f + 4.0f * Wave(f, 3.0f), 5.0f);
   Relief r = NewRelief(c.w, c.h);
   for (float s : {-1.0f, 1.0f}) {
     // Tail fins of sinew on bone struts.
@@ -222,7 +222,7 @@ void PaintJet(PixelImage* sheet, CellRect c, int f) {
   Dome(&r, cx, 56, 10.0f, 24.0f, 12.0f, kBone, 2.0f, 2.0f);
   Bumps(&r, kBone, 0.6f, 2.5f, 1801);
   for (float y : {50.0f, 58.0f, 66.0f}) Groove(&r, cx - 8, y, cx + 8, y + 2, 0.8f, 1.5f);
-  Dome(&r, cx, 80, 6.0f, 4.0f, 3.0f, kBrass, 4.0f);
+  Dome(&r, cx, 77, 5.5f, 3.0f, 3.0f, kBrass, 4.0f);
   Eye(&r, cx, 24, 3.5f, 0.75f + 0.25f * Wave(f, 2.0f), 10.0f);
   RenderRelief(r, sheet, c.x, c.y);
 }

@@ -132,7 +132,7 @@ void PaintPodGun(PixelImage* sheet, CellRect c, int f) {
 void PaintCarrierStern(PixelImage* sheet, CellRect c, int f) {
   // A bone fluke around a brass jet; the flame flickers.
   const float cx = 32.0f;
-  Flame(sheet, c, cx, 60.0f, 12.0f + 4.0f * Wave(f, 3.0f), 6.0f);
+  Flame(sheet, c, cx, 56.0f, 14.0f + 6.0f * Wave(f, 3.0f), 7.0f);
   Relief r = NewRelief(c.w, c.h);
   for (float s : {-1.0f, 1.0f}) {
     Plate(&r, {cx + s * 8, 14, cx + s * 30, 40, cx + s * 28, 58, cx + s * 10, 46}, 4.0f, 3.0f, kBone, 1.0f);
@@ -141,9 +141,9 @@ void PaintCarrierStern(PixelImage* sheet, CellRect c, int f) {
   Bumps(&r, kBone, 0.7f, 2.5f, 1591);
   Sinew(&r, cx, 13, 9.0f, cx, 40, 11.0f, 8.0f, 2.0f);
   Dome(&r, cx, 42, 13.0f, 14.0f, 9.0f, kGunmetal, 4.0f);
-  Limb(&r, cx, 50, 8.0f, cx, 62, 9.5f, 6.0f, kBrass, 6.0f);
-  Dome(&r, cx, 62, 6.5f, 3.0f, 1.0f, kVoid, 10.0f);
-  Glow(&r, cx, 61, 8.0f, kLamp, 0.9f + 0.6f * Wave(f, 3.0f));
+  Limb(&r, cx, 50, 7.5f, cx, 55, 9.0f, 6.0f, kBrass, 6.0f);
+  Dome(&r, cx, 57, 6.5f, 2.6f, 1.0f, kVoid, 10.0f);
+  Glow(&r, cx, 56, 8.0f, kLamp, 0.9f + 0.6f * Wave(f, 3.0f));
   for (float s : {-1.0f, 1.0f}) Rivet(&r, cx + s * 9, 40, 2.0f, 12.0f);
   RenderRelief(r, sheet, c.x, c.y);
 }
@@ -413,9 +413,15 @@ void PaintArmSegment(PixelImage* sheet, CellRect c, int f, float muzzle, float t
     Groove(&r, cx - thick * 0.35f, y, cx + thick * 0.35f, y + 2, 0.9f, 1.6f);
   }
   Bumps(&r, kBone, 0.8f, 2.5f, 1781);
-  Plate(&r, {cx - 10, top + 26, cx + 10, top + 26, cx + 12, top + 52, cx - 12, top + 52}, 6.0f, 3.0f, kGunmetal, 8.0f);
-  Rivet(&r, cx - 7, top + 46, 1.8f, 14.0f);
-  Rivet(&r, cx + 7, top + 46, 1.8f, 14.0f);
+  // The gun housing, strapped on with brass and fed by a cord of sinew.
+  Sinew(&r, cx + 8, top + 50, 2.5f, cx + 11, top + 64, 2.0f, 3.0f, 8.0f);
+  Plate(&r, {cx - 9, top + 24, cx + 9, top + 24, cx + 13, top + 34, cx + 12, top + 54, cx - 12, top + 54, cx - 13, top + 34},
+        6.0f, 3.0f, kGunmetal, 8.0f);
+  Limb(&r, cx - 13, top + 44, 2.0f, cx + 13, top + 44, 2.0f, 2.0f, kBrass, 14.0f);
+  Groove(&r, cx - 5, top + 29, cx - 5, top + 40, 0.8f, 1.4f);
+  Groove(&r, cx + 5, top + 29, cx + 5, top + 40, 0.8f, 1.4f);
+  Rivet(&r, cx - 8, top + 50, 1.8f, 14.0f);
+  Rivet(&r, cx + 8, top + 50, 1.8f, 14.0f);
   Barrel(&r, cx, top + 32, cx, top + 2, 4.0f, 12.0f, 0.15f + 0.5f * Wave(f, 1.0f, 1.0f));
   Glow(&r, cx, joint, 5.0f, kMarrow, 0.3f + 0.8f * flex);
   RenderRelief(r, sheet, c.x, c.y);
@@ -428,28 +434,34 @@ void PaintArmMiddle(PixelImage* sheet, CellRect c, int f) { PaintArmSegment(shee
 void PaintArmHand(PixelImage* sheet, CellRect c, int f) { PaintArmSegment(sheet, c, f, 68.0f, 16.0f, true); }
 
 void PaintArmStern(PixelImage* sheet, CellRect c, int f) {
-  // The engine block behind the arm carrier: three brass nozzles flaring down between bone
-  // fins.
+  // The engine cluster behind the arm carrier: three gunmetal drives banded in brass, each
+  // flaring down through its nozzle, held in a mass of sinew between two bone fins; a
+  // knobbed bone strut runs forward to the carrier.
   const float cx = 64.0f;
-  for (int i = -1; i <= 1; ++i)
-    Flame(sheet, c, cx + 24.0f * static_cast<float>(i), 76.0f, 11.0f + 5.0f * Wave(f, 2.0f, static_cast<float>(i) * 2.1f),
-          i == 0 ? 6.5f : 5.0f);
+  const float xs[3] = {cx - 24.0f, cx, cx + 24.0f};
+  for (int i = 0; i < 3; ++i)
+    Flame(sheet, c, xs[i], 73.0f, 13.0f + 6.0f * Wave(f, 2.0f, static_cast<float>(i) * 2.1f), i == 1 ? 7.0f : 6.0f);
   Relief r = NewRelief(c.w, c.h);
   for (float s : {-1.0f, 1.0f}) {
-    Plate(&r, {cx + s * 36, 18, cx + s * 62, 40, cx + s * 58, 78, cx + s * 40, 66}, 5.0f, 3.0f, kBone, 1.0f);
-    Groove(&r, cx + s * 42, 28, cx + s * 56, 62, 0.9f, 1.8f);
-    Sinew(&r, cx + s * 30, 30, 6.0f, cx + s * 48, 52, 4.0f, 5.0f, 4.0f);
+    Plate(&r, {cx + s * 30, 14, cx + s * 50, 20, cx + s * 61, 44, cx + s * 58, 80, cx + s * 44, 68, cx + s * 34, 50},
+          5.0f, 3.0f, kBone, 1.0f);
+    for (float k : {0.0f, 1.0f}) Groove(&r, cx + s * (38 + 6 * k), 26 + 4 * k, cx + s * (52 + 4 * k), 66 - 2 * k, 0.9f, 1.8f);
   }
   Bumps(&r, kBone, 0.8f, 3.0f, 1791);
-  Plate(&r, {cx - 38, 12, cx + 38, 12, cx + 42, 62, cx - 42, 62}, 9.0f, 4.0f, kGunmetal, 3.0f);
-  for (float x : {-30.0f, -10.0f, 10.0f, 30.0f}) Rivet(&r, cx + x, 20, 2.2f, 12.0f);
-  for (int i = -1; i <= 1; ++i) {
-    const float x = cx + 24.0f * static_cast<float>(i);
-    Limb(&r, x, 52, 8.0f, x, 76, 10.0f, 6.0f, kBrass, 8.0f);
-    Dome(&r, x, 77, 7.0f, 3.0f, 1.0f, kVoid, 13.0f);
-    Glow(&r, x, 75, 9.0f, kLamp, 0.8f + 0.6f * Wave(f, 2.0f, static_cast<float>(i) * 2.1f));
+  Dome(&r, cx, 44, 40.0f + 1.5f * Wave(f), 28.0f, 10.0f, kSinew, 0.0f, 2.0f);
+  Bumps(&r, kSinew, 1.2f, 2.5f, 1792);
+  Bone(&r, cx, 8, 4.0f, cx, 30, 3.0f, 6.0f, 8.0f, kBone);
+  for (int i = 0; i < 3; ++i) {
+    const float x = xs[i];
+    const float top = i == 1 ? 24.0f : 30.0f;
+    Limb(&r, x, top, 9.0f, x, 60, 9.5f, 9.0f, kGunmetal, 6.0f);
+    for (float y : {top + 6.0f, 52.0f}) Limb(&r, x - 9.5f, y, 2.0f, x + 9.5f, y, 2.0f, 2.5f, kBrass, 13.0f);
+    Groove(&r, x, top + 12, x, 50, 0.9f, 1.6f);
+    Limb(&r, x, 64, 7.5f, x, 70, 9.0f, 6.0f, kBrass, 8.0f);
+    Dome(&r, x, 72, 6.5f, 2.6f, 1.0f, kVoid, 13.0f);
+    Glow(&r, x, 71, 9.0f, kLamp, 0.8f + 0.6f * Wave(f, 2.0f, static_cast<float>(i) * 2.1f));
+    Rivet(&r, x, top + 2.0f, 2.4f, 14.0f);
   }
-  Limb(&r, cx - 30, 38, 2.5f, cx + 30, 38, 2.5f, 2.0f, kGunmetal, 12.0f);
   RenderRelief(r, sheet, c.x, c.y);
 }
 
