@@ -88,16 +88,22 @@ void PaintTentacleLight(PixelImage* sheet, CellRect c, int f) {
     const float d = std::sqrt(dx * dx + dy * dy);
     const float th = std::atan2(dy, dx);
     if (f <= 3) {
+      // The tail: a spike of light pointing along the chain (right) with two barbs swept
+      // back from its point, flexing over four frames.
       const float ph = Phase(f, 4);
-      // Three prongs sweeping forward (right), flexing.
-      float prong = 0.0f;
-      for (int k = -1; k <= 1; ++k) {
-        const float a = static_cast<float>(k) * (0.7f + 0.15f * std::sin(ph + static_cast<float>(k)));
-        const float px = 32.0f + 22.0f * std::cos(a), py = 32.0f + 22.0f * std::sin(a);
-        const float s = SegmentDistance(x, y, 30.0f, 32.0f, px, py, nullptr);
-        prong = std::max(prong, std::exp(-s * s / 5.0f));
+      float t = 0.0f;
+      const float spine = SegmentDistance(x, y, 22.0f, 32.0f, 54.0f, 32.0f, &t);
+      const float w = 5.0f - 3.8f * t;
+      float glow = std::exp(-spine * spine / (w * w)) * (1.0f - Smooth(6.0f, 10.0f, spine));
+      for (float side : {-1.0f, 1.0f}) {
+        const float sweep = 0.55f + 0.2f * std::sin(ph + side);
+        const float bx = 50.0f - 16.0f * std::cos(sweep), by = 32.0f + side * 16.0f * std::sin(sweep);
+        float u = 0.0f;
+        const float bd = SegmentDistance(x, y, 48.0f, 32.0f, bx, by, &u);
+        const float bw = 2.4f - 1.4f * u;
+        glow = std::max(glow, std::exp(-bd * bd / (bw * bw)) * (1.0f - Smooth(4.0f, 7.0f, bd)));
       }
-      return Added(Light(d, 15.0f, kHotMagenta), Scaled(Mix(kHotYellow, kWhite, 0.3f), prong * 0.9f));
+      return Added(Light(d, 14.0f, kHotMagenta, 0.35f), Scaled(Mix(kHotMagenta, kHotYellow, 0.6f), glow * 1.1f));
     }
     if (f == 7) {
       // The head: a bigger bloom with a yellow crown.
@@ -162,7 +168,7 @@ void PaintPuff(PixelImage* sheet, CellRect c) {
     const float n = FractalNoise(x / 10.0f, y / 10.0f, 3, 6401);
     const float d = std::sqrt((x - 32.0f) * (x - 32.0f) + (y - 32.0f) * (y - 32.0f)) + (n - 0.5f) * 10.0f;
     const float puff = std::exp(-(d / 20.0f) * (d / 20.0f) * 2.0f) * (1.0f - Smooth(24.0f, 31.0f, d));
-    return Scaled(Mix(Rgb{120, 24, 40}, Rgb{230, 60, 170}, Smooth(0.2f, 0.9f, puff)), puff * 0.9f);
+    return Scaled(Mix(Rgb{120, 24, 40}, Rgb{255, 90, 200}, Smooth(0.2f, 0.9f, puff)), puff * 1.1f);
   });
 }
 
