@@ -22,12 +22,20 @@ void PaintStarArm(PixelImage* sheet, CellRect c, int f) {
   }
   Dome(&r, cx, cy, 24.0f, 24.0f, 16.0f, kBone, 4.0f, 2.0f);
   Bumps(&r, kBone, 0.9f, 3.0f, 1511);
-  for (int i = 0; i < 3; ++i) {
-    const float a = Phase(i, 3) + 0.5f;
-    const float tight = Wave(f, 1.0f, Phase(i, 3));
-    Sinew(&r, cx + 26.0f * std::cos(a), cy + 24.0f * std::sin(a), 4.0f + 1.8f * tight,
-          cx + 26.0f * std::cos(a + 2.4f), cy + 24.0f * std::sin(a + 2.4f), 4.0f + 1.8f * tight,
-          5.0f, 14.0f);
+  // Tendons from the collar over the ball to the socket, pulling in turn.
+  const float roots[4] = {2.2f, 2.75f, 0.95f, 0.39f};
+  for (int i = 0; i < 4; ++i) {
+    const float a = roots[i];
+    const float side = std::cos(a) < 0.0f ? -1.0f : 1.0f;
+    const float tight = Wave(f, 1.0f, Phase(i, 4));
+    const float x0 = cx + 27.0f * std::cos(a), y0 = cy + 24.0f * std::sin(a);
+    const float x3 = cx + side * 7.0f, y3 = 26.0f;
+    std::vector<float> p = BezierPoints(x0, y0, x0 + side * 6.0f, y0 - 16.0f, x3 + side * 14.0f, y3 + 4.0f, x3, y3, 5);
+    for (size_t k = 0; k + 3 < p.size(); k += 2) {
+      const float t = static_cast<float>(k / 2) / 5.0f;
+      const float rad = (3.2f + 1.6f * tight) * (1.0f - 0.35f * t);
+      Sinew(&r, p[k], p[k + 1], rad, p[k + 2], p[k + 3], rad * 0.93f, 4.0f, 14.0f, 1.0f);
+    }
   }
   Dome(&r, cx, 18, 14.0f, 9.0f, 7.0f, kBrass, 14.0f);
   Dome(&r, cx, 17, 9.0f, 5.5f, 2.0f, kVoid, 19.0f);
