@@ -186,21 +186,30 @@ void PaintHatch(PixelImage* sheet, CellRect c, int f) {
 }
 
 void PaintTentacleLink(PixelImage* sheet, CellRect c, int f) {
-  // A ring of bone around a swelling of sinew, with hooks; a wave of swelling runs along
-  // the tentacle as the frames go.
+  // A segment of a worm of sinew, wider than long, with a bone collar along its front edge
+  // (up, toward the head) and a hook to either side; a wave of swelling runs along the
+  // tentacle as the frames go.
   const float swell = Wave(f);
   Relief r = NewRelief(c.w, c.h);
-  for (int i = 0; i < 4; ++i) {
-    const float a = Phase(i, 4) + kPi / 4.0f;
-    Bone(&r, 24 + 10 * std::cos(a), 24 + 10 * std::sin(a), 2.2f, 24 + 20 * std::cos(a - 0.4f),
-         24 + 20 * std::sin(a - 0.4f), 0.8f, 2.5f, 1.0f, kIvory);
+  for (float s : {-1.0f, 1.0f}) {
+    Bone(&r, 24 + s * 12, 26, 2.4f, 24 + s * 19, 32, 1.4f, 2.5f, 2.0f, kIvory);
+    Limb(&r, 24 + s * 19, 32, 1.4f, 24 + s * 17, 38, 0.6f, 2.0f, kIvory, 2.0f);
   }
-  Dome(&r, 24, 24, 14.0f + 2.0f * swell, 14.0f + 2.0f * swell, 10.0f, kSinew, 2.0f, 2.0f);
+  Dome(&r, 24, 26, 15.0f + 1.5f * swell, 12.0f + 1.0f * swell, 10.0f, kSinew, 1.0f, 2.0f);
   Bumps(&r, kSinew, 1.0f, 2.0f, 1671);
-  for (float y : {19.0f, 29.0f}) Groove(&r, 12, y, 36, y, 0.8f, 1.5f);
-  Limb(&r, 10, 24, 2.6f, 38, 24, 2.6f, 3.0f, kBone, 9.0f);
-  Dome(&r, 24, 24, 4.5f, 4.5f, 3.0f, kBone, 10.0f);
-  Glow(&r, 24, 24, 10.0f, kMarrow, 0.2f + 0.7f * swell);
+  for (int k = -2; k <= 2; ++k) {
+    const float x = 24.0f + 4.5f * static_cast<float>(k);
+    Groove(&r, x, 22, x * 0.9f + 2.4f, 34, 0.7f, 1.2f);
+  }
+  std::vector<float> collar;
+  for (int k = 0; k <= 8; ++k) {
+    const float a = kPi * (1.12f + 0.76f * static_cast<float>(k) / 8.0f);
+    collar.push_back(24.0f + 13.5f * std::cos(a));
+    collar.push_back(27.0f + 12.0f * std::sin(a));
+  }
+  for (size_t k = 0; k + 3 < collar.size(); k += 2)
+    Limb(&r, collar[k], collar[k + 1], 2.6f, collar[k + 2], collar[k + 3], 2.6f, 3.0f, kBone, 9.0f, 1.0f);
+  Glow(&r, 24, 28, 9.0f, kMarrow, 0.15f + 0.6f * swell);
   RenderRelief(r, sheet, c.x, c.y);
 }
 
