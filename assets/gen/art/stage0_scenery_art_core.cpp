@@ -108,6 +108,31 @@ void MachineFloor(Surface* s) {
       for (float u : {-53.0f, 53.0f})
         for (float v : {-53.0f, 53.0f}) Rivet(s, cx + u, cy + v, 2.8f);
     }
+  // The shaft's growth creeps along some of the seams, and boots and loads have scratched
+  // the plates.
+  for (int n = 0; n < 14; ++n) {
+    const uint32_t id = static_cast<uint32_t>(n);
+    const bool across = Jit(id, 1, 72) < 0.5f;
+    const float line = static_cast<float>(static_cast<int>(Jit(id, 2, 72) * (across ? 4.0f : 8.0f))) * 128.0f;
+    const float from = Jit(id, 3, 72) * (across ? 1024.0f : 512.0f), len = 50.0f + 90.0f * Jit(id, 4, 72);
+    std::vector<float> path;
+    for (int k = 0; k <= 8; ++k) {
+      float t = from + len * static_cast<float>(k) / 8.0f;
+      float off = 2.5f * std::sin(static_cast<float>(k) * 1.3f + static_cast<float>(n));
+      path.push_back(across ? t : line + off);
+      path.push_back(across ? line + off : t);
+    }
+    TubePath(s, path, 4.5f, 2.0f, Raise(kSinewStuff, 5.0f, 4.0f, 0.85f));
+  }
+  for (int n = 0; n < 40; ++n) {
+    const uint32_t id = static_cast<uint32_t>(n);
+    const float x = Jit(id, 5, 73) * 1024.0f, y = Jit(id, 6, 73) * 512.0f, a = Jit(id, 7, 73) * kPi;
+    const float len = 10.0f + 30.0f * Jit(id, 8, 73);
+    Layer scratch{kGunStuff, 0.0f, 0.5f};
+    scratch.tone = 1.2f;
+    scratch.solid = false;
+    Tube(s, x, y, x + len * std::cos(a), y + len * std::sin(a), 0.6f, scratch);
+  }
   // A walkway lane with warning edges runs the whole way.
   Box(s, 576, 256, 40, 262, 0, Raise(kDarkMetal, 4.0f, 2.0f, 0.8f));
   Hazard(s, 542, 256, 8, 256, 12, 0.3f);
@@ -252,32 +277,52 @@ void BackdropCore(Surface* s) {
 
 void CoreFloor(Surface* s) {
   EachPixel(s, [&](size_t k, float x, float y) {
-    const float u = std::fmod(x, 128.0f), v = std::fmod(y, 128.0f);
+    // Plates are centred on the multiples of 128, so the strip's seam runs through plates,
+    // not along a glowing conduit.
+    const float u = std::fmod(x + 64.0f, 128.0f), v = std::fmod(y + 64.0f, 128.0f);
     const float edge = std::min(std::min(u, 128.0f - u), std::min(v, 128.0f - v));
-    const float plate = Smooth(2.0f, 6.0f, edge);
-    const int pi = static_cast<int>(x / 128.0f), pj = static_cast<int>(y / 128.0f);
+    const float plate = Smooth(3.0f, 8.0f, edge);
+    const int pi = static_cast<int>((x + 64.0f) / 128.0f) % 8, pj = static_cast<int>((y + 64.0f) / 128.0f) % 4;
     const bool bone = ((pi * 5 + pj * 3) % 4) == 0;
-    const float channel = Ridge(*s, x, y, 110.0f, 101, 26.0f);
-    float h = 6.0f * plate + 1.0f * (s->Noise(x, y, 20.0f, 2, 102) - 0.5f) - 5.0f * Smooth(0.3f, 0.8f, channel);
+    // Conduits in the seams carry the core's heat; sinew veins creep out of them.
+    const float conduit = 1.0f - Smooth(0.5f, 2.5f, edge);
+    const float vein = Smooth(0.55f, 0.8f, Ridge(*s, x, y, 120.0f, 101, 30.0f)) * Smooth(2.0f, 10.0f, edge);
+    float h = 6.0f * plate - 3.0f * conduit + 2.5f * vein + 1.0f * (s->Noise(x, y, 20.0f, 2, 102) - 0.5f);
     s->height[k] = h;
-    s->albedo[k] = Scaled(StuffAlbedo(*s, bone ? kOldBone : kDarkMetal, x, y, 0, u), bone ? 0.7f : 1.1f);
-    s->gloss[k] = StuffGloss(bone ? kOldBone : kDarkMetal);
-    // Energy from the core runs in the channels.
-    const float heat = Smooth(0.55f, 0.95f, channel);
-    s->albedo[k] = Mix(s->albedo[k], Rgb{60, 20, 12}, Smooth(0.3f, 0.7f, channel));
-    s->emit[k] = Scaled(Rgb{160, 52, 16}, heat * (0.35f + 0.3f * s->Noise(x, y, 50.0f, 2, 103)));
+    const int stuff = bone ? kOldBone : kDarkMetal;
+    s->albedo[k] = Scaled(StuffAlbedo(*s, stuff, x, y, 0, bone ? std::min(u, v) * 2.0f : u), bone ? 0.7f : 1.1f);
+    s->gloss[k] = StuffGloss(stuff);
+    if (vein > 0.0f) {
+      s->albedo[k] = Mix(s->albedo[k], StuffAlbedo(*s, kSinewStuff, x, y, 0, x + y), vein);
+      s->gloss[k] = Lerp(s->gloss[k], 0.85f, vein);
+    }
+    const float pulse = 0.35f + 0.65f * Smooth(0.3f, 0.7f, s->Noise(x, y, 64.0f, 2, 103));
+    s->emit[k] = Added(Scaled(Rgb{110, 34, 10}, conduit * pulse),
+                       Scaled(Rgb{46, 12, 5}, std::exp(-edge / 8.0f) * pulse));
   });
   for (int j = 0; j < 4; ++j)
     for (int i = 0; i < 8; ++i) {
       const float cx = static_cast<float>(i) * 128.0f, cy = static_cast<float>(j) * 128.0f;
-      std::vector<float> hex;
-      for (int k = 0; k < 6; ++k) {
-        float a = static_cast<float>(k) * kPi / 3.0f;
-        hex.push_back(cx + 9 * std::cos(a));
-        hex.push_back(cy + 9 * std::sin(a));
+      for (float du : {-50.0f, 50.0f})
+        for (float dv : {-50.0f, 50.0f}) {
+          std::vector<float> hex;
+          for (int k = 0; k < 6; ++k) {
+            float a = static_cast<float>(k) * kPi / 3.0f;
+            hex.push_back(cx + du + 5 * std::cos(a));
+            hex.push_back(cy + dv + 5 * std::sin(a));
+          }
+          Polygon(s, hex, Raise(kBrassStuff, 3.0f, 1.5f, 0.8f));
+        }
+      if ((i + 2 * j) % 3 == 0) {
+        Ring(s, cx, cy, 20, 27, Raise(kBrassStuff, 4.0f, 3.0f, 0.8f));
+        Disc(s, cx, cy, 19, Layer{kVoidStuff, -5.0f, 4.0f});
+        Emit(s, cx, cy, 20, Rgb{120, 36, 10}, 0.7f, false);
+        for (int k = 0; k < 3; ++k) {
+          float a = static_cast<float>(k) * kPi / 3.0f;
+          Tube(s, cx - 18 * std::cos(a), cy - 18 * std::sin(a), cx + 18 * std::cos(a), cy + 18 * std::sin(a), 2.0f,
+               Raise(kDarkMetal, 5.0f, 2.0f));
+        }
       }
-      Polygon(s, hex, Raise(kBrassStuff, 5.0f, 2.0f, 0.8f));
-      Rivet(s, cx, cy, 3.0f, kGunStuff);
     }
 }
 

@@ -162,9 +162,12 @@ void ChamberFloor(Surface* s) {
   EachPixel(s, [&](size_t k, float x, float y) {
     CellHit c = s->Cell(x, y, 128.0f, 21, 0.6f);
     const float gap = c.f2 - c.f1;
-    const float slab = Smooth(5.0f, 16.0f, gap);
-    float h = 14.0f * std::sqrt(slab) + 1.5f * (s->Noise(x, y, 40.0f, 3, 22) - 0.5f);
+    const float slab = Smooth(7.0f, 18.0f, gap);
     const float u = Unit01(c.id);
+    // Slabs bulge a little; some are cracked across.
+    const float crack = (u > 0.33f && u < 0.6f) ? Smooth(0.45f, 0.85f, Ridge(*s, x, y, 90.0f, 23, 40.0f)) : 0.0f;
+    float h = 12.0f * std::sqrt(slab) + 6.0f * Smooth(0.0f, 70.0f, gap) + 1.5f * (s->Noise(x, y, 40.0f, 3, 22) - 0.5f) -
+              3.0f * crack * slab;
     // Every third slab carries a bolted metal boss.
     const float boss = u < 0.33f ? Clamp01(1.0f - (c.f1 - 22.0f) / 2.0f) : 0.0f;
     const float ring = u < 0.33f ? Clamp01(1.0f - std::fabs(c.f1 - 24.0f) / 2.5f) : 0.0f;
@@ -172,9 +175,10 @@ void ChamberFloor(Surface* s) {
     if (slab > 0.5f) {
       Put(s, k, x, y, u > 0.8f ? kOldBone : kBoneStuff, 0.72f + 0.2f * u, c.f1);
     } else {
-      Put(s, k, x, y, kSinewStuff, 0.7f, gap * 1.5f + x * 0.0f);
-      h += 5.0f * std::sqrt(Clamp01(1.0f - gap / 5.0f));
+      Put(s, k, x, y, kSinewStuff, 0.75f, gap * 1.5f);
+      h += 5.0f * std::sqrt(Clamp01(1.0f - gap / 7.0f));
     }
+    s->albedo[k] = Mix(s->albedo[k], Rgb{52, 26, 22}, crack * slab * 0.8f);
     if (ring > 0.0f) {
       s->albedo[k] = Mix(s->albedo[k], StuffAlbedo(*s, kBrassStuff, x, y, 0, 0), ring);
       s->gloss[k] = Lerp(s->gloss[k], 0.8f, ring);
@@ -253,13 +257,21 @@ void BoneFloor(Surface* s) {
     CellHit c = s->Cell(x, y, 64.0f, 41, 0.5f);
     const float gap = c.f2 - c.f1;
     const float tile = Smooth(2.0f, 8.0f, gap);
-    const float crack = Ridge(*s, x, y, 70.0f, 42, 40.0f) * (Unit01(c.id) < 0.4f ? 1.0f : 0.0f);
-    float h = 9.0f * std::sqrt(tile) + 2.0f * (s->Noise(x, y, 24.0f, 2, 43) - 0.5f) - 3.0f * crack;
-    s->height[k] = h;
     const float u = Unit01(c.id * 2654435761u);
-    Put(s, k, x, y, u < 0.3f ? kOldBone : kBoneStuff, 0.6f + 0.3f * u, (x - c.sx) * 0.7f + (y - c.sy) * 0.7f);
+    const float crack = Ridge(*s, x, y, 70.0f, 42, 40.0f) * (Unit01(c.id) < 0.3f ? 1.0f : 0.0f);
+    // Some tiles are cut through spongy bone: a smooth cortical rim around a lattice of pits.
+    const float cortex = Smooth(10.0f, 16.0f, gap);
+    float sponge = 0.0f;
+    if (u > 0.62f && cortex > 0.0f) {
+      CellHit p = s->Cell(x, y, 7.0f, 44, 0.9f);
+      sponge = cortex * (1.0f - Smooth(1.5f, 3.2f, p.f1));
+    }
+    float h = 9.0f * std::sqrt(tile) + 3.0f * Smooth(0.0f, 50.0f, gap) + 2.0f * (s->Noise(x, y, 24.0f, 2, 43) - 0.5f) -
+              3.0f * crack - 3.0f * sponge;
+    s->height[k] = h;
+    Put(s, k, x, y, u < 0.3f ? kOldBone : kBoneStuff, 0.68f + 0.25f * u, (x - c.sx) * 0.7f + (y - c.sy) * 0.7f);
     if (tile < 0.5f) Put(s, k, x, y, kSinewStuff, 0.55f, gap * 2.0f);
-    s->albedo[k] = Mix(s->albedo[k], Rgb{50, 22, 20}, crack * 0.8f);
+    s->albedo[k] = Mix(s->albedo[k], Rgb{50, 22, 20}, Clamp01(crack * 0.8f + sponge * 0.75f));
   });
 }
 

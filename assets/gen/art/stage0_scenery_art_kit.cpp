@@ -151,33 +151,51 @@ uint32_t HashOf(int32_t x, int32_t y, uint32_t seed) {
 
 float Unit01(uint32_t h) { return static_cast<float>(h >> 8) / 16777216.0f; }
 
-float PeriodicNoise(float x, float y, float cell, int periodX, int periodY, uint32_t seed) {
-  int nx = periodX > 0 ? std::max(1, static_cast<int>(std::lround(periodX / cell))) : 0;
-  int ny = periodY > 0 ? std::max(1, static_cast<int>(std::lround(periodY / cell))) : 0;
-  float u = nx ? x * static_cast<float>(nx) / static_cast<float>(periodX) : x / cell;
-  float v = ny ? y * static_cast<float>(ny) / static_cast<float>(periodY) : y / cell;
-  float fu = std::floor(u), fv = std::floor(v);
-  int iu = static_cast<int>(fu), iv = static_cast<int>(fv);
+namespace {
+
+// Value noise on a lattice of nx by ny cells over the period (0: no period); u, v are in
+// lattice cells.
+float LatticeNoise(float u, float v, int nx, int ny, uint32_t seed) {
+  const float fu = std::floor(u), fv = std::floor(v);
+  const int iu = static_cast<int>(fu), iv = static_cast<int>(fv);
   float tu = u - fu, tv = v - fv;
   tu = tu * tu * (3.0f - 2.0f * tu);
   tv = tv * tv * (3.0f - 2.0f * tv);
   const int a0 = nx ? Wrap(iu, nx) : iu, a1 = nx ? (a0 + 1 == nx ? 0 : a0 + 1) : iu + 1;
   const int b0 = ny ? Wrap(iv, ny) : iv, b1 = ny ? (b0 + 1 == ny ? 0 : b0 + 1) : iv + 1;
-  float c00 = Unit01(HashOf(a0, b0, seed)), c10 = Unit01(HashOf(a1, b0, seed));
-  float c01 = Unit01(HashOf(a0, b1, seed)), c11 = Unit01(HashOf(a1, b1, seed));
-  float top = c00 + (c10 - c00) * tu, bottom = c01 + (c11 - c01) * tu;
+  const float c00 = Unit01(HashOf(a0, b0, seed)), c10 = Unit01(HashOf(a1, b0, seed));
+  const float c01 = Unit01(HashOf(a0, b1, seed)), c11 = Unit01(HashOf(a1, b1, seed));
+  const float top = c00 + (c10 - c00) * tu, bottom = c01 + (c11 - c01) * tu;
   return top + (bottom - top) * tv;
+}
+
+int LatticeCount(int period, float cell) {
+  return period > 0 ? std::max(1, static_cast<int>(std::lround(static_cast<float>(period) / cell))) : 0;
+}
+
+}  // namespace
+
+float PeriodicNoise(float x, float y, float cell, int periodX, int periodY, uint32_t seed) {
+  const int nx = LatticeCount(periodX, cell), ny = LatticeCount(periodY, cell);
+  const float u = nx ? x * static_cast<float>(nx) / static_cast<float>(periodX) : x / cell;
+  const float v = ny ? y * static_cast<float>(ny) / static_cast<float>(periodY) : y / cell;
+  return LatticeNoise(u, v, nx, ny, seed);
 }
 
 float PeriodicFractal(float x, float y, float cell, int octaves, int periodX, int periodY,
                       uint32_t seed) {
+  // Each octave doubles the lattice, so every octave keeps the period exactly.
+  int nx = LatticeCount(periodX, cell), ny = LatticeCount(periodY, cell);
+  float u = nx ? x * static_cast<float>(nx) / static_cast<float>(periodX) : x / cell;
+  float v = ny ? y * static_cast<float>(ny) / static_cast<float>(periodY) : y / cell;
   float sum = 0.0f, weight = 1.0f, total = 0.0f;
   for (int i = 0; i < octaves; ++i) {
-    sum += weight * PeriodicNoise(x, y, cell, periodX, periodY, seed + static_cast<uint32_t>(i) * 977u);
+    sum += weight * LatticeNoise(u, v, nx, ny, seed + static_cast<uint32_t>(i) * 977u);
     total += weight;
     weight *= 0.5f;
     cell *= 0.5f;
     if (cell < 1.0f) break;
+    u *= 2.0f, v *= 2.0f, nx *= 2, ny *= 2;
   }
   return sum / total;
 }
@@ -387,6 +405,11 @@ void TubePath(Surface* s, const std::vector<float>& xy, float r0, float r1, cons
           Local best{1e9f, 0.0f, 0.0f};
           for (size_t i = 1; i < n; ++i) {
             float ax = p[2 * i - 2], ay = p[2 * i - 1], bx = p[2 * i], by = p[2 * i + 1];
+            // Only points within a pen's reach of a piece matter to the stamp.
+            const float reach = rm + 1.0f;
+            if (x < std::min(ax, bx) - reach || x > std::max(ax, bx) + reach || y < std::min(ay, by) - reach ||
+                y > std::max(ay, by) + reach)
+              continue;
             float t;
             float d = SegmentDistance(x, y, ax, ay, bx, by, &t);
             float len = start[i] - start[i - 1];
@@ -545,7 +568,8 @@ void Render(const Surface& s, const Look& look, PixelImage* img, int ox, int oy)
       const float crease = Clamp01((nearBlur[k] - hf[k]) * 0.35f);
       const float hollow = Clamp01((farBlur[k] - hf[k]) * 0.09f);
       const float ao = Clamp01(1.0f - look.occlusion * (0.45f * crease + 0.55f * hollow));
-      Rgb a = s.albedo[k];
+      // Broad stains and fading break up the repetition of large surfaces.
+      Rgb a = Scaled(s.albedo[k], 0.86f + 0.28f * s.Noise(static_cast<float>(x), static_cast<float>(y), 170.0f, 1, 777));
       if (look.grime * hollow > 0.004f) {
         const float dirt = look.grime * hollow * (0.6f + 0.4f * s.Noise(static_cast<float>(x), static_cast<float>(y), 24.0f, 2, 991));
         a = Mix(a, Rgb{46, 26, 24}, Clamp01(dirt));

@@ -38,6 +38,19 @@ void Frame(Surface* s, float cx, float cy, float hw, float hh, float band, float
         l);
 }
 
+// Sinew that has crept over a machine: a tapering cord with a few tendrils of its own.
+void Creeper(Surface* s, const std::vector<float>& path, float r, float height, uint32_t seed) {
+  TubePath(s, path, r, r * 0.3f, Raise(kSinewStuff, height, r));
+  const size_t n = path.size() / 2;
+  for (size_t i = 1; i + 1 < n; i += 2) {
+    const float x = path[2 * i], y = path[2 * i + 1];
+    const float a = Jit(seed, static_cast<uint32_t>(i), 77) * 2.0f * kPi;
+    const float len = r * (2.5f + 2.0f * Jit(seed, static_cast<uint32_t>(i), 78));
+    TubePath(s, {x, y, x + len * 0.6f * std::cos(a), y + len * 0.6f * std::sin(a), x + len * std::cos(a + 0.5f), y + len * std::sin(a + 0.5f)},
+             r * 0.45f, r * 0.15f, Raise(kSinewStuff, height * 0.8f, r * 0.45f));
+  }
+}
+
 // ---- tex3d_00_00: the opening lift -----------------------------------------------------
 
 void LiftDeck(Surface* s) {
@@ -174,6 +187,7 @@ void LiftHousing(Surface* s) {
   RivetLine(s, 244, 24, 244, 132, 27, 2.6f);
   Disc(s, 206, 130, 6, Raise(kBrassStuff, 4.0f, 4.0f, 0.6f));
   Emit(s, 206, 130, 12, Rgb{255, 150, 50}, 0.9f);
+  Creeper(s, {8, 236, 30, 214, 40, 180, 30, 140, 44, 100, 70, 70, 110, 52}, 7.0f, 14.0f, 3);
 }
 
 void LiftShard(Surface* s, int frame) {
@@ -229,6 +243,7 @@ void LiftMachine(Surface* s) {
   RivetLine(s, 180, 12, 180, 110, 24, 2.6f);
   Disc(s, 160, 100, 5, Raise(kBrassStuff, 4.0f, 3.0f, 0.7f));
   Emit(s, 160, 100, 10, Rgb{255, 90, 40}, 0.8f);
+  Creeper(s, {186, 8, 168, 30, 160, 60, 134, 84, 120, 110}, 6.0f, 16.0f, 5);
 }
 
 // A gear of `teeth` teeth between radii r0 and r1 with `spokes` openings.
