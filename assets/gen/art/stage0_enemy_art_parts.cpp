@@ -338,19 +338,31 @@ void PaintTailLink(PixelImage* sheet, CellRect c, int f) {
 }
 
 void PaintTailTip(PixelImage* sheet, CellRect c, int f) {
-  // The end of the tail: a bone spike with sinew fins and a bulb that throbs with light.
+  // The end of the tail: a rattle of shrinking bone rings around a lantern of flesh that
+  // throbs with light, sinew fins to either side and a spike at the very end.
   const float throb = Wave(f, 2.0f);
   Relief r = NewRelief(c.w, c.h);
   for (float s : {-1.0f, 1.0f}) {
-    Plate(&r, {32 + s * 4, 14, 32 + s * (22 + 2 * throb), 30, 32 + s * 18, 44, 32 + s * 4, 40}, 2.5f, 2.0f,
+    Plate(&r, {32 + s * 5, 14, 32 + s * (21 + 2 * throb), 26, 32 + s * 17, 42, 32 + s * 5, 38}, 2.5f, 2.0f,
           kSinew, 1.0f);
-    Bone(&r, 32 + s * 5, 16, 1.8f, 32 + s * (22 + 2 * throb), 30, 0.8f, 2.0f, 3.0f, kIvory);
+    Bone(&r, 32 + s * 6, 16, 1.8f, 32 + s * (21 + 2 * throb), 27, 0.8f, 2.0f, 3.0f, kIvory);
   }
   Bumps(&r, kSinew, 0.8f, 2.0f, 1742);
-  Bone(&r, 32, 14, 7.0f, 32, 58, 1.2f, 6.0f, 2.0f, kBone);
-  for (float y : {20.0f, 28.0f, 36.0f}) Groove(&r, 26, y, 38, y + 1, 0.8f, 1.4f);
-  Dome(&r, 32, 44, 5.0f + throb, 6.0f + throb, 4.0f, kFlesh, 6.0f);
-  Glow(&r, 32, 44, 7.0f, kMarrow, 0.4f + 1.2f * throb);
+  Limb(&r, 32, 40, 3.0f, 32, 59, 0.8f, 4.0f, kIvory, 2.0f);
+  Dome(&r, 32, 31, 7.0f + throb, 10.0f + throb, 5.0f, kFlesh, 4.0f);
+  Glow(&r, 32, 31, 9.0f, kMarrow, 0.4f + 1.3f * throb);
+  // The cage: bowed staves and ribs curving round the lantern.
+  auto curve = [&](const std::vector<float>& p, float rad) {
+    for (size_t k = 0; k + 3 < p.size(); k += 2)
+      Limb(&r, p[k], p[k + 1], rad, p[k + 2], p[k + 3], rad, 2.5f, kBone, 9.0f, 1.0f);
+  };
+  for (float s : {-1.0f, 1.0f}) curve(BezierPoints(32 + s * 8, 14, 32 + s * 14, 24, 32 + s * 12, 38, 32 + s * 4, 46, 6), 1.7f);
+  const float ribs[4][2] = {{15.0f, 8.5f}, {25.0f, 11.5f}, {36.0f, 10.5f}, {44.0f, 5.5f}};
+  for (const auto& rib : ribs)
+    curve(BezierPoints(32 - rib[1], rib[0], 32 - rib[1] * 0.5f, rib[0] + 3.5f, 32 + rib[1] * 0.5f, rib[0] + 3.5f,
+                       32 + rib[1], rib[0], 5),
+          1.9f);
+  Dome(&r, 32, 13, 4.0f, 3.0f, 3.0f, kBone, 9.0f);
   RenderRelief(r, sheet, c.x, c.y);
 }
 
