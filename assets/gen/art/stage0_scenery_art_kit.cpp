@@ -305,8 +305,8 @@ Rgb StuffAlbedo(const Surface& s, int stuff, float x, float y, float along, floa
       const float py = static_cast<float>(gy) * 8.0f + 2.0f + 4.0f * Unit01(ph * 2654435761u);
       float pit = (1.0f - Smooth(0.5f, 1.6f, std::hypot(x - px, y - py))) * ((ph & 7u) < 3u ? 1.0f : 0.0f);
       float grain = 0.5f + 0.5f * std::sin(across * 0.9f + n * 9.0f);
-      Rgb clean = stuff == kBoneStuff ? Rgb{204, 192, 164} : Rgb{172, 150, 112};
-      Rgb stain = stuff == kBoneStuff ? Rgb{150, 128, 96} : Rgb{112, 84, 58};
+      Rgb clean = stuff == kBoneStuff ? Rgb{210, 200, 178} : Rgb{176, 156, 120};
+      Rgb stain = stuff == kBoneStuff ? Rgb{150, 134, 108} : Rgb{114, 88, 62};
       Rgb c = Mix(clean, stain, Smooth(0.35f, 0.8f, n));
       c = Scaled(c, 0.86f + 0.1f * fine + 0.05f * grain);
       return Mix(c, Rgb{80, 52, 44}, pit * 0.6f);
@@ -491,14 +491,13 @@ void Hazard(Surface* s, float cx, float cy, float hw, float hh, float stripe, fl
       float fx = static_cast<float>(vx) + 0.5f, fy = static_cast<float>(vy) + 0.5f;
       float inside = Clamp01(0.5f - SdBox(fx - cx, fy - cy, hw, hh));
       if (inside <= 0.0f) continue;
-      size_t k = s->Index(vx, vy);
+      const size_t k = s->Index(vx, vy);
+      const float rx = static_cast<float>(k % static_cast<size_t>(s->w)), ry = static_cast<float>(k / static_cast<size_t>(s->w));
       float ph = (fx - cx + fy - cy) / (2.0f * stripe);
       float f = ph - std::floor(ph);
-      // Anti-aliased stripe edges.
+      // Anti-aliased stripe edges; the paint is chipped where the noise runs high.
       float band = Smooth(0.0f, 0.06f, f) * (1.0f - Smooth(0.5f, 0.56f, f));
-      float chip = Smooth(0.55f, 0.75f, s->Noise(static_cast<float>(s->wrapX ? vx % s->w : vx),
-                                                  static_cast<float>(s->wrapY ? ((vy % s->h) + s->h) % s->h : vy), 9.0f, 3, 71) +
-                                            wear - 0.5f);
+      float chip = Smooth(0.55f, 0.75f, s->Noise(rx, ry, 9.0f, 3, 71) + wear - 0.5f);
       Rgb paint = Mix(Rgb{30, 26, 26}, Rgb{196, 154, 40}, band);
       s->albedo[k] = Mix(s->albedo[k], paint, inside * (1.0f - chip * 0.85f));
       s->gloss[k] = Lerp(s->gloss[k], 0.2f, inside);

@@ -330,7 +330,7 @@ void ShaftWall(Surface* s) {
     }
   }
   // Tendons binding the plates, running the whole height.
-  const float tendons[3][3] = {{42, 11, 0.0f}, {300, 8, 1.7f}, {430, 6, 3.1f}};
+  const float tendons[3][3] = {{42, 13, 0.0f}, {300, 10, 1.7f}, {430, 8, 3.1f}};
   for (const auto& t : tendons) {
     std::vector<float> path;
     for (int i = 0; i <= 64; ++i) {
@@ -561,6 +561,8 @@ bool PaintLiftSheets(const GenContext& ctx) {
   Look prop;
   Look floor;
   floor.outline = false;
+  Look wall = floor;
+  wall.grime = 0.3f;
   bool ok = true;
   {
     PixelImage sheet = NewSheet(kLiftSheet);
@@ -576,7 +578,7 @@ bool PaintLiftSheets(const GenContext& ctx) {
   }
   {
     PixelImage sheet = NewSheet(kShaftSheet);
-    Cell(&sheet, kShaftSheet, kSeqShaftWall, floor, false, true, true, [](Surface* s, int) { ShaftWall(s); });
+    Cell(&sheet, kShaftSheet, kSeqShaftWall, wall, false, true, true, [](Surface* s, int) { ShaftWall(s); });
     Cell(&sheet, kShaftSheet, kSeqShaftFloor, floor, false, true, true, [](Surface* s, int) { ShaftFloor(s); });
     Cell(&sheet, kShaftSheet, kSeqShaftRib, prop, true, false, false, [](Surface* s, int) { ShaftRib(s); });
     Cell(&sheet, kShaftSheet, kSeqShaftLamp, prop, true, false, false, ShaftLamp);
