@@ -109,16 +109,25 @@ void PaintMissilePod(PixelImage* sheet, CellRect c, int f) {
 }
 
 void PaintPodJoint(PixelImage* sheet, CellRect c, int f) {
-  // A knot of sinew in two brass clamps, beating.
+  // A knot of sinew beating inside a riveted gunmetal ring, bone spurs bracing it.
   const float beat = Wave(f);
   Relief r = NewRelief(c.w, c.h);
   for (int i = 0; i < 4; ++i) {
     const float a = Phase(i, 4) + kPi / 4.0f;
-    Bone(&r, 24, 24, 3.0f, 24 + 18 * std::cos(a), 24 + 18 * std::sin(a), 1.5f, 3.0f, 0.0f, kIvory);
+    Bone(&r, 24 + 12 * std::cos(a), 24 + 12 * std::sin(a), 3.0f, 24 + 19 * std::cos(a), 24 + 19 * std::sin(a), 1.3f,
+         3.0f, 0.0f, kIvory);
   }
-  Dome(&r, 24, 24, 13.0f + 1.5f * beat, 13.0f + 1.5f * beat, 10.0f, kSinew, 1.0f, 2.0f);
-  Bumps(&r, kSinew, 1.2f, 2.0f, 1571 + static_cast<uint32_t>(f % 2));
-  for (float y : {17.0f, 31.0f}) Limb(&r, 11, y, 2.4f, 37, y, 2.4f, 2.5f, kBrass, 8.0f);
+  Dome(&r, 24, 24, 16.0f, 16.0f, 6.0f, kGunmetal, 1.0f);
+  for (int i = 0; i < 6; ++i) {
+    const float a = Phase(i, 6);
+    Rivet(&r, 24 + 13.5f * std::cos(a), 24 + 13.5f * std::sin(a), 1.8f, 6.0f);
+  }
+  Dome(&r, 24, 24, 10.5f + 1.5f * beat, 10.5f + 1.5f * beat, 9.0f, kSinew, 4.0f, 1.5f);
+  Bumps(&r, kSinew, 1.2f, 2.0f, 1571);
+  for (int i = 0; i < 3; ++i) {
+    const float a = Phase(i, 3) + 0.4f;
+    Groove(&r, 24 + 2 * std::cos(a), 24 + 2 * std::sin(a), 24 + 10 * std::cos(a + 0.5f), 24 + 10 * std::sin(a + 0.5f), 0.8f, 1.8f);
+  }
   Glow(&r, 24, 24, 8.0f, kMarrow, 0.3f + 0.9f * beat);
   RenderRelief(r, sheet, c.x, c.y);
 }
