@@ -292,6 +292,9 @@ void BuildCrawler(Relief* r, float gait, bool wreck) {
   for (int i = 0; i < 8; ++i) {
     const float y = 60.0f + 21.0f * static_cast<float>(i);
     const float half = 40.0f - std::max(0.0f, static_cast<float>(i) - 4.0f) * 5.0f;
+    // Each plate ends in a spur on either flank.
+    for (float sd : {-1.0f, 1.0f})
+      Limb(r, cx + sd * (half - 6.0f), y + 2, 3.0f, cx + sd * (half + 3.0f), y + 8, 0.8f, 3.0f, shell, 3.0f);
     Dome(r, cx, y, half, 14.0f, 10.0f, shell, 4.0f);
     Groove(r, cx - half * 0.8f, y - 5, cx + half * 0.8f, y - 5, 1.0f, 1.5f);
   }
@@ -307,7 +310,10 @@ void BuildCrawler(Relief* r, float gait, bool wreck) {
   }
   // Mandibles and eyes.
   for (float s : {-1.0f, 1.0f}) {
-    Bone(r, cx + s * 18, 22, 4.0f, cx + s * 10, wreck && s > 0 ? 14.0f : 4.0f, 1.2f, 4.0f, 6.0f, wreck ? kVoid : kIvory);
+    // Mandibles working as it walks.
+    const float bite = wreck ? 0.0f : 3.0f * std::sin(2.0f * kPi * gait * 2.0f + (s > 0 ? kPi : 0.0f));
+    Bone(r, cx + s * 18, 22, 4.0f, cx + s * (10 + bite), wreck && s > 0 ? 14.0f : 4.0f, 1.2f, 4.0f, 6.0f,
+         wreck ? kVoid : kIvory);
     Eye(r, cx + s * 20, 32, 5.0f, wreck ? 0.0f : 0.85f, 14.0f);
   }
   Groove(r, cx - 30, 48, cx + 30, 48, 1.2f, 2.0f);

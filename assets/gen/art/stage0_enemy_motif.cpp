@@ -120,11 +120,11 @@ void Wreck(Relief* r, float cx, float cy, float rx, float ry, uint32_t seed) {
     Groove(r, x - len * std::cos(a), y - len * std::sin(a), x + len * std::cos(a), y + len * std::sin(a),
            small * 0.16f, 3.0f);
   }
-  // Char: ashen patches of the surface, with a few holes burnt through.
+  // Wounds: the shell burst open on raw sinew, with a few holes burnt through.
   for (int i = 0; i < 8; ++i) {
     auto [x, y] = point(0.8f);
-    const float s = small * (0.12f + 0.14f * rng.Unit());
-    Tint(r, x, y, s, s * (0.6f + 0.6f * rng.Unit()), kGunmetal);
+    const float s = small * (0.1f + 0.12f * rng.Unit());
+    Tint(r, x, y, s, s * (0.6f + 0.6f * rng.Unit()), kSinew);
   }
   for (int i = 0; i < 4; ++i) {
     auto [x, y] = point(0.6f);

@@ -38,7 +38,8 @@ void Barrel(Relief* r, float x0, float y0, float x1, float y1, float rad, float 
 // cluster turned by `turn` radians, so frames show it spinning.
 void Gatling(Relief* r, float cx, float y0, float y1, float spread, float rad, int n, float turn,
              float base);
-// Scorches and cracks what is painted inside the ellipse, with embers in the cracks.
+// Dents, bursts open and cracks what is painted inside the ellipse, with embers in the
+// cracks and holes: the look of a wreck.
 void Wreck(Relief* r, float cx, float cy, float rx, float ry, uint32_t seed);
 // An exhaust flame, drawn opaque under the sprite and outlined like it, pointing down from
 // (x, y).
