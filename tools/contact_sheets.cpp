@@ -384,9 +384,11 @@ bool Stage0Preview(const std::string& folder, const std::string& out) {
   for (int i = 0; i < 9; ++i) enemy(80, i % 8, 150 + 9 * i, 520 - 14 * i, 0, 1.0);
   enemy(81, 3, 235, 392, 0.5);
   enemy(76, 1, 820, 600, 0.3, 0.8);
-  // The tower: storeys turned and shrinking, the turret on top.
-  for (int i = 0; i < 12; ++i) enemy(82, i % 8, 820, 330 - 4 * i, i * 20 * 6.2831853 / 1024, 1.6 * std::pow(0.85, i));
-  enemy(84, 2, 820, 282, 0.2, 0.5);
+  // The tower seen from above: storeys on one spot, each turned a little further, smaller
+  // by their own scale but nearer the eye, the turret on top.
+  for (int i = 0; i < 12; ++i)
+    enemy(82, i % 8, 820, 300, i * 20 * 6.2831853 / 1024, 1.8 * std::pow(0.85, i) * (1.0 + 0.09 * i));
+  enemy(84, 2, 820, 300, 0.2, 0.9);
   // The rising carrier with its pods, joints and guns.
   enemy(68, 3, 470, 170);
   for (int s : {-1, 1}) {
