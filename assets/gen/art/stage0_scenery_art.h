@@ -105,6 +105,8 @@ void Box(Surface* s, float cx, float cy, float hw, float hh, float round, const 
 void Tube(Surface* s, float x0, float y0, float x1, float y1, float r, const Layer& l);
 // A tube along a polyline whose radius runs from r0 to r1.
 void TubePath(Surface* s, const std::vector<float>& xy, float r0, float r1, const Layer& l);
+// The same with a radius for every point: bellies and waists.
+void TubePathRadii(Surface* s, const std::vector<float>& xy, const std::vector<float>& radii, const Layer& l);
 void Ring(Surface* s, float cx, float cy, float r0, float r1, const Layer& l);
 void Polygon(Surface* s, const std::vector<float>& xy, const Layer& l);
 // Removes coverage (holes in sprites); the edge becomes a drop to the floor.

@@ -244,6 +244,12 @@ void BackdropDeep(Surface* s) {
   }
   TubePath(s, WavyRow(220, 20, 1, 0.0f, 512), 16, 16, Raise(kGunStuff, 16.0f, 16.0f, 0.55f));
   TubePath(s, WavyColumn(300, 30, 1, 1.0f, 512), 6, 6, Raise(kSinewStuff, 8.0f, 6.0f, 0.6f));
+  // Lamps far down, where the machines still work.
+  const float lamps[6][2] = {{60, 40}, {230, 150}, {460, 90}, {330, 420}, {150, 300}, {470, 330}};
+  for (const auto& l : lamps) {
+    Emit(s, l[0], l[1], 16, Rgb{70, 34, 12}, 0.8f, false);
+    Emit(s, l[0], l[1], 3.5f, Rgb{150, 96, 44}, 0.7f, false);
+  }
 }
 
 void BackdropCore(Surface* s) {

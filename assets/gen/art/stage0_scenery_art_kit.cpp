@@ -385,7 +385,14 @@ void Tube(Surface* s, float x0, float y0, float x1, float y1, float r, const Lay
 
 void TubePath(Surface* s, const std::vector<float>& xy, float r0, float r1, const Layer& l) {
   const size_t n = xy.size() / 2;
-  if (n < 2) return;
+  std::vector<float> radii(n);
+  for (size_t i = 0; i < n; ++i) radii[i] = Lerp(r0, r1, n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f);
+  TubePathRadii(s, xy, radii, l);
+}
+
+void TubePathRadii(Surface* s, const std::vector<float>& xy, const std::vector<float>& radii, const Layer& l) {
+  const size_t n = xy.size() / 2;
+  if (n < 2 || radii.size() < n) return;
   float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
   for (size_t i = 0; i < n; ++i) {
     minX = std::min(minX, xy[2 * i]);
@@ -398,10 +405,9 @@ void TubePath(Surface* s, const std::vector<float>& xy, float r0, float r1, cons
   for (size_t i = 0; i < n; ++i) p[2 * i] -= cx, p[2 * i + 1] -= cy;
   for (size_t i = 1; i < n; ++i)
     start[i] = start[i - 1] + std::hypot(p[2 * i] - p[2 * i - 2], p[2 * i + 1] - p[2 * i - 1]);
-  const float total = std::max(start[n - 1], 1e-3f);
-  const float rm = std::max(r0, r1);
+  const float rm = *std::max_element(radii.begin(), radii.begin() + static_cast<long>(n));
   Stamp(s, cx, cy, (maxX - minX) * 0.5f + rm, (maxY - minY) * 0.5f + rm,
-        [=](float x, float y) {
+        [=, &radii](float x, float y) {
           Local best{1e9f, 0.0f, 0.0f};
           for (size_t i = 1; i < n; ++i) {
             float ax = p[2 * i - 2], ay = p[2 * i - 1], bx = p[2 * i], by = p[2 * i + 1];
@@ -414,7 +420,7 @@ void TubePath(Surface* s, const std::vector<float>& xy, float r0, float r1, cons
             float d = SegmentDistance(x, y, ax, ay, bx, by, &t);
             float len = start[i] - start[i - 1];
             float along = start[i - 1] + t * len;
-            float r = Lerp(r0, r1, along / total);
+            float r = Lerp(radii[i - 1], radii[i], t);
             if (d - r < best.d) {
               float ux = (bx - ax) / std::max(len, 1e-3f), uy = (by - ay) / std::max(len, 1e-3f);
               best = Local{d - r, along, -(x - ax) * uy + (y - ay) * ux};

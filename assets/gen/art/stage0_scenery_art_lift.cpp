@@ -452,14 +452,25 @@ void SinewPanel(Surface* s) {
   // the top, so the panel repeats.
   const float bundles[4][4] = {{70, 22, 60, 0.0f}, {200, 16, -50, 1.3f}, {330, 26, 70, 2.1f}, {450, 14, -40, 4.0f}};
   for (const auto& b : bundles) {
-    std::vector<float> path;
+    // Each bundle swells into bellies and pinches at its waists, and is split lengthwise
+    // into fascicles.
+    std::vector<float> path, radii, left, right;
     for (int i = 0; i <= 32; ++i) {
       float y = static_cast<float>(i) * 16.0f;
-      path.push_back(b[0] + b[2] * std::sin(y / 512.0f * 2.0f * kPi + b[3]));
+      float x = b[0] + b[2] * std::sin(y / 512.0f * 2.0f * kPi + b[3]);
+      float r = b[1] * (0.8f + 0.3f * std::sin(y / 512.0f * 2.0f * kPi * 2.0f + b[3] * 1.7f));
+      path.push_back(x);
       path.push_back(y);
+      radii.push_back(r);
+      left.push_back(x - r * 0.38f);
+      left.push_back(y);
+      right.push_back(x + r * 0.3f);
+      right.push_back(y);
     }
     TubePath(s, path, b[1] + 12.0f, b[1] + 12.0f, web);
-    TubePath(s, path, b[1], b[1], Raise(kSinewStuff, b[1] * 0.9f, b[1]));
+    TubePathRadii(s, path, radii, Raise(kSinewStuff, b[1] * 0.9f, b[1]));
+    TubePath(s, left, 1.6f, 1.6f, Sunk(2.5f, 1.6f));
+    TubePath(s, right, 1.4f, 1.4f, Sunk(2.0f, 1.4f));
   }
   // Brass staples hold the muscle to the panel.
   for (int i = 0; i < 10; ++i) {
@@ -518,20 +529,21 @@ void ValveWheel(Surface* s) {
 }
 
 void Vent(Surface* s, int frame) {
-  static const float kBreath[4] = {0.0f, 0.55f, 1.0f, 0.45f};
+  static const float kBreath[4] = {0.0f, 0.6f, 1.0f, 0.35f};
   const float b = kBreath[frame];
   Box(s, 32, 32, 30, 30, 8, Raise(kGunStuff, 6.0f, 4.0f));
   Disc(s, 32, 32, 22, Layer{kVoidStuff, -6.0f, 3.0f});
-  // The membrane behind the slats swells and glows as it breathes out.
-  Layer flesh{kMembrane, 3.0f + 9.0f * b, 20.0f};
-  flesh.tone = 0.8f + 0.3f * b;
-  flesh.solid = true;
+  // The membrane behind the slats swells through them and glows as it breathes out; the
+  // slats turn open to let it.
+  Layer flesh{kMembrane, 2.0f + 12.0f * b, 20.0f};
+  flesh.tone = 0.7f + 0.45f * b;
+  flesh.gloss = 0.9f;
   Disc(s, 32, 32, 20, flesh);
-  Emit(s, 32, 32, 20, Rgb{170, 60, 30}, 0.15f + 0.6f * b);
+  Emit(s, 32, 32, 21, Rgb{190, 64, 26}, 0.08f + 0.75f * b);
   for (int i = 0; i < 5; ++i) {
     float y = 17.0f + static_cast<float>(i) * 7.5f;
     float half = std::sqrt(std::max(0.0f, 22.0f * 22.0f - (y - 32.0f) * (y - 32.0f)));
-    Box(s, 32, y, half, 1.6f + 0.8f * (1.0f - b), 1.0f, Raise(kDarkMetal, 6.0f, 1.5f));
+    Box(s, 32, y, half, 2.8f - 1.9f * b, 0.8f, Raise(kDarkMetal, 7.0f, 1.5f, 1.0f - 0.3f * b));
   }
   for (float u : {6.0f, 58.0f})
     for (float v : {6.0f, 58.0f}) Rivet(s, u, v, 2.0f);
