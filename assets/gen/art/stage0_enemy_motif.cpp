@@ -46,13 +46,16 @@ void Eye(Relief* r, float cx, float cy, float rad, float open, float base, Rgb g
   Dome(r, cx, cy, rad, ry, rad * 0.55f, kFlesh, base + rad * 0.2f);
   Glow(r, cx, cy, rad * 1.4f, glow, 0.25f + 1.35f * open);
   if (open > 0.3f) Tint(r, cx, cy, rad * 0.22f, ry * 0.75f, kVoid);  // the slit pupil
-  // The lids: ridges of sinew meeting over the eye as it shuts.
+  // The lids: curved ridges of sinew meeting over the eye as it shuts, leaving an almond.
   for (float s : {-1.0f, 1.0f}) {
-    const float y = cy + s * (ry + rad * 0.18f);
-    Limb(r, cx - rad * 1.15f, cy + s * rad * 0.25f, rad * 0.22f, cx, y, rad * 0.34f,
-         rad * 0.5f, kSinew, base + rad * 0.3f);
-    Limb(r, cx, y, rad * 0.34f, cx + rad * 1.15f, cy + s * rad * 0.25f, rad * 0.22f,
-         rad * 0.5f, kSinew, base + rad * 0.3f);
+    const float y = cy + s * (ry + rad * 0.2f);
+    std::vector<float> p = BezierPoints(cx - rad * 1.2f, cy, cx - rad * 0.55f, y + s * rad * 0.12f,
+                                        cx + rad * 0.55f, y + s * rad * 0.12f, cx + rad * 1.2f, cy, 6);
+    for (size_t k = 0; k + 3 < p.size(); k += 2) {
+      const float t = std::fabs(static_cast<float>(k / 2) - 2.5f) / 2.5f;  // 1 at the corners
+      const float w = rad * (0.34f - 0.12f * t);
+      Limb(r, p[k], p[k + 1], w, p[k + 2], p[k + 3], w, rad * 0.5f, kSinew, base + rad * 0.3f);
+    }
   }
   Glow(r, cx - rad * 0.35f, cy - ry * 0.4f, rad * 0.5f, kFlameCore, 0.5f * open);
 }
