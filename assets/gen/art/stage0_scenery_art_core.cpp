@@ -200,7 +200,7 @@ void Fan(Surface* s, int frame) {
       blade.push_back(64 + r * std::cos(b));
       blade.push_back(64 + r * std::sin(b));
     }
-    Layer l = Raise(kBrassStuff, -4.0f, 3.0f, 0.8f);
+    Layer l = Raise(kBrassStuff, 6.0f, 3.0f, 0.8f);
     l.fibreAngle = a;
     Polygon(s, blade, l);
   }

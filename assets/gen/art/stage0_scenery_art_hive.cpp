@@ -296,20 +296,36 @@ void BoneWall(Surface* s) {
 }
 
 void Vertebra(Surface* s) {
-  // Processes first, the body and arch over them.
-  TubePath(s, {128, 96, 128, 50, 126, 12}, 16.0f, 7.0f, Raise(kOldBone, 16.0f, 14.0f));
-  TubePath(s, {104, 100, 60, 84, 18, 76}, 14.0f, 8.0f, Raise(kBoneStuff, 14.0f, 12.0f));
-  TubePath(s, {152, 100, 196, 84, 238, 76}, 14.0f, 8.0f, Raise(kBoneStuff, 14.0f, 12.0f));
+  // Processes first, the body and arch over them; each process ends in a knob.
+  TubePath(s, {128, 96, 128, 50, 126, 14}, 16.0f, 8.0f, Raise(kOldBone, 16.0f, 14.0f));
+  Disc(s, 126, 16, 11, Raise(kOldBone, 14.0f, 11.0f));
+  TubePath(s, {104, 100, 60, 86, 22, 80}, 14.0f, 8.0f, Raise(kBoneStuff, 14.0f, 12.0f));
+  TubePath(s, {152, 100, 196, 86, 234, 80}, 14.0f, 8.0f, Raise(kBoneStuff, 14.0f, 12.0f));
+  Disc(s, 20, 80, 11, Raise(kBoneStuff, 13.0f, 11.0f));
+  Disc(s, 236, 80, 11, Raise(kBoneStuff, 13.0f, 11.0f));
   Disc(s, 128, 160, 64, Raise(kBoneStuff, 16.0f, 30.0f));
-  Ring(s, 128, 160, 40, 58, Raise(kOldBone, 4.0f, 8.0f));
-  Disc(s, 128, 160, 36, Layer{kOldBone, -6.0f, 20.0f});
+  Ring(s, 128, 160, 42, 58, Raise(kOldBone, 4.0f, 8.0f));
+  Disc(s, 128, 160, 40, Layer{kOldBone, -5.0f, 16.0f});
+  // The end plate is worn through to the spongy bone inside.
+  for (int y = 118; y < 202; ++y)
+    for (int x = 86; x < 170; ++x) {
+      const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
+      const float d = std::hypot(fx - 128.0f, fy - 160.0f);
+      if (d > 36.0f) continue;
+      const CellHit p = s->Cell(fx, fy, 6.0f, 45, 0.9f);
+      const float pit = (1.0f - Smooth(1.2f, 2.6f, p.f1)) * Smooth(36.0f, 28.0f, d);
+      const size_t k = s->Index(x, y);
+      s->height[k] -= 3.0f * pit;
+      s->albedo[k] = Mix(s->albedo[k], Rgb{60, 26, 24}, pit * 0.8f);
+    }
   Ring(s, 128, 100, 18, 32, Raise(kBoneStuff, 12.0f, 10.0f));
   Disc(s, 128, 100, 18, Layer{kVoidStuff, -10.0f, 8.0f});
   for (float x : {92.0f, 164.0f}) Disc(s, x, 116, 10, Raise(kOldBone, 8.0f, 8.0f, 1.1f));
   // Ligament stubs where the next vertebra was torn away.
   for (float a : {0.6f, 2.5f, 3.6f, 5.8f})
-    Tube(s, 128 + 58 * std::cos(a), 160 + 58 * std::sin(a), 128 + 72 * std::cos(a), 160 + 72 * std::sin(a), 5.0f,
-         Raise(kSinewStuff, 14.0f, 5.0f));
+    TubePath(s, {128 + 56 * std::cos(a), 160 + 56 * std::sin(a), 128 + 66 * std::cos(a + 0.05f), 160 + 66 * std::sin(a + 0.05f),
+                 128 + 74 * std::cos(a - 0.04f), 160 + 74 * std::sin(a - 0.04f)},
+             6.0f, 2.0f, Raise(kSinewStuff, 14.0f, 5.0f));
 }
 
 void Gutter(Surface* s) {
