@@ -189,8 +189,9 @@ void PaintGunship(PixelImage* sheet, CellRect c, int f) {
                cx + s * 14, cy + 14},
           7.0f, 4.0f, kBone, 4.0f);
     Groove(&r, cx + s * 14, cy - 16, cx + s * 32, cy + 2, 1.0f, 2.0f);
+    Rivet(&r, cx + s * 12, cy - 19, 2.2f, 11.0f);
   }
-  Bumps(&r, kBone, 0.7f, 3.0f, 1641);
+  Bumps(&r, kBone, 0.35f, 3.0f, 1641);
   Dome(&r, cx, cy + 6, 18.0f, 26.0f, 13.0f, kGunmetal, 3.0f, 2.0f);
   for (int i = 0; i < 3; ++i) Groove(&r, cx - 14, cy + 10 + 7.0f * i, cx + 14, cy + 10 + 7.0f * i, 1.0f, 1.5f);
   Gatling(&r, cx, cy - 12, 12.0f, 4.5f, 2.4f, 4, Phase(f) / 4.0f, 14.0f);
