@@ -335,7 +335,7 @@ Rgb StuffAlbedo(const Surface& s, int stuff, float x, float y, float along, floa
     }
     case kGunStuff:
     case kDarkMetal: {
-      float brush = s.Noise(along * 0.05f + x * 0.0f, across * 2.0f, 1.0f, 1, 51);
+      float brush = s.Noise(along * 0.05f, across * 2.0f, 1.0f, 1, 51);
       float blot = s.Noise(x, y, 64.0f, 2, 52);
       Rgb c = stuff == kGunStuff ? Rgb{104, 110, 120} : Rgb{62, 62, 68};
       c = Scaled(c, 0.9f + 0.14f * brush);
@@ -584,8 +584,8 @@ void Render(const Surface& s, const Look& look, PixelImage* img, int ox, int oy)
                 ambient.b * ao + keyColour.b * d1 * (0.35f + 0.65f * ao) + fillColour.b * d2 * ao};
       Rgb c{a.r * light.r, a.g * light.g, a.b * light.b};
       const float g = s.gloss[k];
-      const float spec = std::pow(Clamp01(nv[0] * half[0] + nv[1] * half[1] + nv[2] * half[2]), 10.0f + 70.0f * g);
-      c = Added(c, Scaled(Rgb{255, 236, 212}, spec * g * 0.85f * ao));
+      const float glint = std::pow(Clamp01(nv[0] * half[0] + nv[1] * half[1] + nv[2] * half[2]), 10.0f + 70.0f * g);
+      c = Added(c, Scaled(Rgb{255, 236, 212}, glint * g * 0.85f * ao));
       // Rim: slopes turned toward the key light catch a thin bright edge.
       const float slope = 1.0f - nv[2];
       const float facing = Clamp01(-(nv[0] * 0.6f + nv[1] * 0.8f) / std::max(1e-3f, std::sqrt(nv[0] * nv[0] + nv[1] * nv[1])));
