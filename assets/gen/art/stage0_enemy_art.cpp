@@ -141,6 +141,14 @@ void PaintArmCarrier(PixelImage* sheet, CellRect c, int f) {
           5.0f, 3.0f, kGunmetal, 10.0f);
     for (float s : {-1.0f, 1.0f}) Rivet(&r, cx + s * (p[2] - 5), p[0] + 4, 1.8f, 15.0f);
     Groove(&r, cx - p[2] + 6, p[1] - 3, cx + p[2] - 6, p[1] - 3, 0.8f, 1.5f);
+    // A raised keel down the plate, and vent slits either side of it on the larger ones.
+    Limb(&r, cx, p[0] + 3, 2.2f, cx, p[1] - 5, 2.2f, 2.0f, kGunmetal, 14.0f);
+    if (p[1] - p[0] > 18.0f)
+      for (float sd : {-1.0f, 1.0f})
+        for (float k : {0.0f, 1.0f}) {
+          const float x = cx + sd * (7.0f + 5.0f * k);
+          Groove(&r, x, p[0] + 7, x, p[1] - 8, 0.9f, 2.0f);
+        }
   }
   Bumps(&r, kBone, 0.7f, 2.5f, 1771);
   // The prow: a horned bone skull with lamp eyes.
