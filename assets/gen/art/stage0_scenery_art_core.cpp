@@ -252,7 +252,32 @@ void BackdropDeep(Surface* s) {
   }
 }
 
+// The ring of bone around the core and the ribs that curl in from it toward the glow.
+void CoreCage(Surface* s, float tone) {
+  Ring(s, 256, 256, 150, 174, Raise(kOldBone, 14.0f, 12.0f, tone));
+  for (int i = 0; i < 24; ++i) {
+    const float a = static_cast<float>(i) * 2.0f * kPi / 24.0f;
+    Disc(s, 256 + 162 * std::cos(a), 256 + 162 * std::sin(a), 13, Raise(kOldBone, 6.0f, 12.0f, tone));
+  }
+  for (int i = 0; i < 12; ++i) {
+    const float a = static_cast<float>(i) * 2.0f * kPi / 12.0f + 0.1f;
+    std::vector<float> rib, radii;
+    for (int k = 0; k <= 10; ++k) {
+      const float t = static_cast<float>(k) / 10.0f;
+      const float r = 158.0f - 96.0f * t;
+      const float b = a + 0.75f * t * t;
+      rib.push_back(256 + r * std::cos(b));
+      rib.push_back(256 + r * std::sin(b));
+      radii.push_back(13.0f - 9.0f * t);
+    }
+    TubePathRadii(s, rib, radii, Raise(kBoneStuff, 12.0f, 12.0f, tone));
+  }
+}
+
 void BackdropCore(Surface* s) {
+  // The cage is stamped once on its own to know where it hides the glow.
+  Surface cage = NewSurface(s->w, s->h, false, s->wrapX, s->wrapY, s->seed);
+  CoreCage(&cage, 1.0f);
   EachPixel(s, [&](size_t k, float x, float y) {
     s->albedo[k] = Scaled(StuffAlbedo(*s, kFleshStuff, x, y, 0, 0), 0.5f);
     s->height[k] = 10.0f * s->Noise(x, y, 80.0f, 3, 91);
@@ -263,20 +288,12 @@ void BackdropCore(Surface* s) {
     float vein = std::pow(1.0f - std::fabs(2.0f * s->Noise(x, y, 90.0f, 3, 92) - 1.0f), 8.0f);
     float flicker = s->Noise(x, y, 40.0f, 2, 93);
     Rgb glow = Added(Scaled(Rgb{120, 42, 16}, core * (0.7f + 0.3f * flicker)), Scaled(Rgb{96, 26, 12}, vein * (0.3f + core * 0.7f)));
-    s->emit[k] = Added(glow, Scaled(Rgb{200, 120, 60}, std::pow(core, 6.0f) * 0.3f));
+    glow = Added(glow, Scaled(Rgb{200, 120, 60}, std::pow(core, 6.0f) * 0.3f));
+    // Bone in front of the glow only catches a little of it on its edges.
+    const float hidden = cage.alpha[k];
+    s->emit[k] = Scaled(glow, 1.0f - 0.8f * hidden + 0.6f * hidden * (1.0f - hidden));
   });
-  // Ribs ringing the chamber, dark against the glow.
-  for (int i = 0; i < 10; ++i) {
-    const float a = static_cast<float>(i) * 2.0f * kPi / 10.0f + 0.15f;
-    std::vector<float> rib;
-    for (int k = 0; k <= 10; ++k) {
-      float r = 90.0f + static_cast<float>(k) * 17.0f;
-      float b = a + 0.25f * std::sin(static_cast<float>(k) * 0.3f);
-      rib.push_back(256 + r * std::cos(b));
-      rib.push_back(256 + r * std::sin(b));
-    }
-    TubePath(s, rib, 10.0f, 16.0f, Raise(kOldBone, 14.0f, 14.0f, 0.45f));
-  }
+  CoreCage(s, 0.5f);
 }
 
 // ---- tex3d_00_04: the core chamber ------------------------------------------------------
