@@ -133,6 +133,9 @@ struct Look {
   float grime = 0.5f;         // dirt gathering in creases and running down
   float relief = 1.0f;        // slope exaggeration
   bool outline = true;        // a dark rim around sprite silhouettes
+  // Floors far below are drawn at a third of their size with the nearest texel: a gentle
+  // pre-filter keeps their finest grain from sparkling as they scroll (opaque cells only).
+  bool prefilter = false;
 };
 
 // Shades the surface into img with its top-left corner at (x, y).

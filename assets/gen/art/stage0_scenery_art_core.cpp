@@ -460,6 +460,8 @@ bool PaintCoreSheets(const GenContext& ctx) {
   Look prop;
   Look floor;
   floor.outline = false;
+  Look deep = floor;
+  deep.prefilter = true;
   Look far = floor;
   far.exposure = 0.42f;
   far.haze = 0.4f;
@@ -468,7 +470,7 @@ bool PaintCoreSheets(const GenContext& ctx) {
   bool ok = true;
   {
     PixelImage sheet = NewSheet(kDeckSheet);
-    Cell(&sheet, kDeckSheet, kSeqMachineFloor, floor, false, true, true, [](Surface* s, int) { MachineFloor(s); });
+    Cell(&sheet, kDeckSheet, kSeqMachineFloor, deep, false, true, true, [](Surface* s, int) { MachineFloor(s); });
     Cell(&sheet, kDeckSheet, kSeqGantry, prop, true, true, false, [](Surface* s, int) { Gantry(s); });
     Cell(&sheet, kDeckSheet, kSeqFan, prop, true, false, false, Fan);
     ok = WriteGamePicture(ctx, kDeckSheet.path, sheet) && ok;

@@ -358,13 +358,15 @@ bool PaintHiveSheets(const GenContext& ctx) {
   Look prop;
   Look floor;
   floor.outline = false;
+  Look deep = floor;
+  deep.prefilter = true;
   bool ok = true;
   {
     PixelImage sheet = NewSheet(kHiveSheet);
     Cell(&sheet, kHiveSheet, kSeqHiveWall, floor, false, true, true, [](Surface* s, int) { HiveWall(s); });
     Cell(&sheet, kHiveSheet, kSeqHivePod, prop, true, false, false, HivePod);
     Cell(&sheet, kHiveSheet, kSeqHiveGrinder, prop, true, false, false, [](Surface* s, int) { HiveGrinder(s); });
-    Cell(&sheet, kHiveSheet, kSeqHiveFloor, floor, false, true, true, [](Surface* s, int) { HiveFloor(s); });
+    Cell(&sheet, kHiveSheet, kSeqHiveFloor, deep, false, true, true, [](Surface* s, int) { HiveFloor(s); });
     ok = WriteGamePicture(ctx, kHiveSheet.path, sheet) && ok;
   }
   {
@@ -376,7 +378,7 @@ bool PaintHiveSheets(const GenContext& ctx) {
   }
   {
     PixelImage sheet = NewSheet(kGallerySheet);
-    Cell(&sheet, kGallerySheet, kSeqBoneFloor, floor, false, true, true, [](Surface* s, int) { BoneFloor(s); });
+    Cell(&sheet, kGallerySheet, kSeqBoneFloor, deep, false, true, true, [](Surface* s, int) { BoneFloor(s); });
     Cell(&sheet, kGallerySheet, kSeqBoneWall, floor, false, false, true, [](Surface* s, int) { BoneWall(s); });
     Cell(&sheet, kGallerySheet, kSeqVertebra, prop, true, false, false, [](Surface* s, int) { Vertebra(s); });
     Cell(&sheet, kGallerySheet, kSeqGutter, floor, false, false, true, [](Surface* s, int) { Gutter(s); });

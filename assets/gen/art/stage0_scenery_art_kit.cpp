@@ -600,6 +600,21 @@ void Render(const Surface& s, const Look& look, PixelImage* img, int ox, int oy)
       c = Rgb{std::max(c.r, 1.0f), std::max(c.g, 1.0f), std::max(c.b, 1.0f)};
       SetPixel(img, ox + x, oy + y, Opaque(c));
     }
+  if (look.prefilter) {
+    // A [1 2 1] filter along both axes, wrapping like the surface.
+    std::vector<Rgb> a(n), b(n);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) a[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = Unpack(GetPixel(*img, ox + x, oy + y));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        b[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
+            Added(Scaled(Added(a[s.Index(x - 1, y)], a[s.Index(x + 1, y)]), 0.25f), Scaled(a[s.Index(x, y)], 0.5f));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const Rgb c = Added(Scaled(Added(b[s.Index(x, y - 1)], b[s.Index(x, y + 1)]), 0.25f), Scaled(b[s.Index(x, y)], 0.5f));
+        SetPixel(img, ox + x, oy + y, Opaque(Rgb{std::max(c.r, 1.0f), std::max(c.g, 1.0f), std::max(c.b, 1.0f)}));
+      }
+  }
   if (!look.outline) return;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {

@@ -573,6 +573,8 @@ bool PaintLiftSheets(const GenContext& ctx) {
   Look prop;
   Look floor;
   floor.outline = false;
+  Look deep = floor;
+  deep.prefilter = true;
   Look wall = floor;
   wall.grime = 0.3f;
   bool ok = true;
@@ -591,7 +593,7 @@ bool PaintLiftSheets(const GenContext& ctx) {
   {
     PixelImage sheet = NewSheet(kShaftSheet);
     Cell(&sheet, kShaftSheet, kSeqShaftWall, wall, false, true, true, [](Surface* s, int) { ShaftWall(s); });
-    Cell(&sheet, kShaftSheet, kSeqShaftFloor, floor, false, true, true, [](Surface* s, int) { ShaftFloor(s); });
+    Cell(&sheet, kShaftSheet, kSeqShaftFloor, deep, false, true, true, [](Surface* s, int) { ShaftFloor(s); });
     Cell(&sheet, kShaftSheet, kSeqShaftRib, prop, true, false, false, [](Surface* s, int) { ShaftRib(s); });
     Cell(&sheet, kShaftSheet, kSeqShaftLamp, prop, true, false, false, ShaftLamp);
     ok = WriteGamePicture(ctx, kShaftSheet.path, sheet) && ok;
