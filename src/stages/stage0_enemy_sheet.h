@@ -37,31 +37,31 @@ inline constexpr CellRun kStage0EnemyRuns[] = {
     {kEnemySeqs, 80, 8, 512, 896, 48, 48, 0, 0, 0},
     // y 944: the spinning star 150.
     {kEnemySeqs, 64, 8, 0, 944, 128, 128, 0, 0, 0},
-    // y 1072: the snake's head 173 and its side pods 176.
+    // y 1072: the snake's head 173 and the crawler's hatches 166.
     {kEnemySeqs, 85, 8, 0, 1072, 96, 112, 0, 0, 0},
-    {kEnemySeqs, 89, 8, 768, 1072, 48, 48, 5, 0, 0},
-    // y 1184: the star's arms 151 and the crawler's hatches 166.
-    {kEnemySeqs, 65, 8, 0, 1184, 96, 96, 0, 0, 0},
-    {kEnemySeqs, 79, 8, 768, 1184, 48, 48, 5, 0, 0},
-    // y 1280: the gunship 164 and the carrier's pod joints 157.
-    {kEnemySeqs, 75, 8, 0, 1280, 96, 96, 0, 0, 0},
-    {kEnemySeqs, 70, 8, 768, 1280, 48, 48, 5, 0, 0},
-    // y 1376: the jet 180 and the carrier's pod guns 158.
-    {kEnemySeqs, 83, 8, 0, 1376, 96, 96, 0, 0, 0},
-    {kEnemySeqs, 71, 8, 768, 1376, 48, 48, 5, 0, 0},
-    // y 1472: the arm carrier's stern 179.
-    {kEnemySeqs, 95, 8, 0, 1472, 128, 96, 0, 0, 0},
-    // y 1568: the rising carrier's stern 159 and the star's arm segments 152.
-    {kEnemySeqs, 72, 8, 0, 1568, 64, 80, 0, 0, 0},
-    {kEnemySeqs, 66, 8, 512, 1568, 64, 64, 0, 0, 0},
-    // y 1648: the snake's tail guns 175.
-    {kEnemySeqs, 90, 8, 0, 1648, 96, 64, 0, 0, 0},
-    // y 1712 on: the 64-pixel parts, two sequences to a row.
-    {kEnemySeqs, 67, 8, 0, 1712, 64, 64, 0, 0, 0},    // the star's tip guns 153
-    {kEnemySeqs, 69, 8, 512, 1712, 64, 64, 0, 0, 0},  // the carrier's missile pods 156
-    {kEnemySeqs, 73, 8, 0, 1776, 64, 64, 0, 0, 0},    // the fliers 161 and 169
-    {kEnemySeqs, 82, 8, 512, 1776, 64, 64, 0, 0, 0},  // the tower's storeys 170, 171
-    {kEnemySeqs, 84, 8, 0, 1840, 64, 64, 0, 0, 0},    // the tower's turret 172
-    {kEnemySeqs, 87, 8, 512, 1840, 64, 64, 0, 0, 0},  // the snake's tail links 2..6
-    {kEnemySeqs, 88, 8, 0, 1904, 64, 64, 0, 0, 0},    // the snake's tail tip
+    {kEnemySeqs, 79, 8, 768, 1072, 48, 48, 5, 0, 0},
+    // y 1184: the star's arms 151.
+    {kEnemySeqs, 65, 8, 0, 1184, 128, 128, 0, 0, 0},
+    // y 1312: the gunship 164 and the carrier's pod joints 157.
+    {kEnemySeqs, 75, 8, 0, 1312, 96, 96, 0, 0, 0},
+    {kEnemySeqs, 70, 8, 768, 1312, 48, 48, 5, 0, 0},
+    // y 1408: the jet 180 and the carrier's pod guns 158.
+    {kEnemySeqs, 83, 8, 0, 1408, 96, 96, 0, 0, 0},
+    {kEnemySeqs, 71, 8, 768, 1408, 48, 48, 5, 0, 0},
+    // y 1504: the arm carrier's stern 179.
+    {kEnemySeqs, 95, 8, 0, 1504, 128, 96, 0, 0, 0},
+    // y 1600: the rising carrier's stern 159 and the star's arm segments 152.
+    {kEnemySeqs, 72, 8, 0, 1600, 64, 80, 0, 0, 0},
+    {kEnemySeqs, 66, 8, 512, 1600, 64, 64, 0, 0, 0},
+    // y 1680: the snake's tail guns 175.
+    {kEnemySeqs, 90, 8, 0, 1680, 96, 64, 0, 0, 0},
+    // y 1744 on: the 64-pixel parts, two sequences to a row.
+    {kEnemySeqs, 67, 8, 0, 1744, 64, 64, 0, 0, 0},    // the star's tip guns 153
+    {kEnemySeqs, 69, 8, 512, 1744, 64, 64, 0, 0, 0},  // the carrier's missile pods 156
+    {kEnemySeqs, 73, 8, 0, 1808, 64, 64, 0, 0, 0},    // the fliers 161 and 169
+    {kEnemySeqs, 82, 8, 512, 1808, 64, 64, 0, 0, 0},  // the tower's storeys 170, 171
+    {kEnemySeqs, 84, 8, 0, 1872, 64, 64, 0, 0, 0},    // the tower's turret 172
+    {kEnemySeqs, 87, 8, 512, 1872, 64, 64, 0, 0, 0},  // the snake's tail links 2..6
+    {kEnemySeqs, 88, 8, 0, 1936, 64, 64, 0, 0, 0},    // the snake's tail tip
+    {kEnemySeqs, 89, 8, 512, 1936, 64, 64, 0, 0, 0},  // the snake's side pods 176
 };

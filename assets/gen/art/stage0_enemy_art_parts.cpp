@@ -13,8 +13,10 @@ namespace art::stage0 {
 void PaintStarArm(PixelImage* sheet, CellRect c, int f) {
   // A ball joint in a gunmetal collar, bound by bands of sinew that tighten in turn; its
   // socket faces outward (up), where the segments slide out.
+  // Designed on 96 pixels, painted at the cell's size.
   const float cx = 48.0f, cy = 52.0f;
   Relief r = NewRelief(c.w, c.h);
+  r.unit = static_cast<float>(c.w) / 96.0f;
   Dome(&r, cx, cy, 34.0f, 30.0f, 10.0f, kGunmetal, 0.0f, 2.0f);
   for (int i = 0; i < 10; ++i) {
     const float a = Phase(i, 10);
@@ -381,6 +383,7 @@ void PaintTailPod(PixelImage* sheet, CellRect c, int f) {
   const bool full = f % 2 == 0;
   const float drift = 0.6f * std::sin(Phase(f));
   Relief r = NewRelief(c.w, c.h);
+  r.unit = static_cast<float>(c.w) / 48.0f;  // designed on 48 pixels
   const float rad = full ? 16.0f : 12.5f;
   for (int i = 0; i < 3; ++i) {
     const float a = Phase(i, 3) + drift - kPi / 2.0f;
