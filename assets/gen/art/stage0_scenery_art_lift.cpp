@@ -340,6 +340,23 @@ void ShaftWall(Surface* s) {
     }
     TubePath(s, path, t[1], t[1], Raise(kSinewStuff, t[1] * 1.1f, t[1]));
   }
+  // Two great ribs ring the shaft, lashed to the plates: landmarks as the wall scrolls by.
+  for (float y : {0.0f, 512.0f}) {
+    std::vector<float> rib;
+    for (int i = 0; i <= 32; ++i) {
+      float x = static_cast<float>(i) * 16.0f;
+      rib.push_back(x);
+      rib.push_back(y + 6.0f * std::sin(x / 512.0f * 2.0f * kPi + y));
+    }
+    TubePath(s, rib, 18.0f, 18.0f, Raise(kBoneStuff, 24.0f, 18.0f, 1.25f));
+    for (float x : {90.0f, 250.0f, 400.0f}) {
+      float ry = y + 6.0f * std::sin(x / 512.0f * 2.0f * kPi + y);
+      for (int k = 0; k < 3; ++k) {
+        float o = static_cast<float>(k) * 7.0f - 7.0f;
+        Tube(s, x + o - 5, ry - 20, x + o + 5, ry + 20, 3.2f, Layer{kSinewStuff, 20.0f, 3.2f, true, true, -1.0f, 1.0f, 1.35f});
+      }
+    }
+  }
   // A service rail, bolted on.
   Box(s, 176, 512, 9, 520, 0, Raise(kGunStuff, 9.0f, 4.0f, 0.9f));
   for (int i = 0; i < 16; ++i) {
