@@ -1,8 +1,11 @@
-// Contact sheets of the artwork: for every common sprite sheet a PNG with each cut cell
-// outlined and labelled "sequence.frame" (the set's initial letter first), the colour key
-// shown as a dark checkerboard; the menu pictures with their named cells outlined; the
-// full-screen pictures as they are; and two previews composed the way the game draws: the
-// title screen and a moment of play. For looking at the art the way the game uses it.
+// Contact sheets of the artwork: for every common sprite sheet and every stage sheet (those
+// stage set-up loads and those the stage script loads) a PNG with each cut cell outlined and
+// labelled "sequence.frame" (the set's initial letter first), the colour key shown as a dark
+// checkerboard; the menu pictures with their named cells outlined; the full-screen pictures
+// as they are; every sequence of the sheets stage set-up loads as a zoomed strip of its
+// frames; and previews composed the way the game draws: the title screen, a moment of play,
+// a moment of stage 0 with its own enemies at game scale, and stage 0's bullets over what
+// they must read against. For looking at the art the way the game uses it.
 //
 // Usage: contact_sheets PROGRAM_FOLDER OUT_DIR
 #include <algorithm>
@@ -14,7 +17,9 @@
 
 #include "platform/bmp_file.h"
 #include "platform/png_file.h"
+#include "stages/area_sheets.h"
 #include "stages/sheet_layout.h"
+#include "stages/stage_data.h"
 
 namespace {
 
@@ -251,6 +256,231 @@ bool PlayPreview(const std::string& folder, const std::string& out) {
   return Save(p, out + "/play_preview.png");
 }
 
+
+// ---- Stage sheets ---------------------------------------------------------------------------
+
+// One sheet with every cut cell outlined and labelled.
+bool SheetContact(const std::string& folder, const std::string& out, const SheetLayout& sheet) {
+  PixelImage img;
+  if (!ReadBmpFile(RealPath(folder, sheet.path), &img)) {
+    std::fprintf(stderr, "contact_sheets: cannot read %s\n", sheet.path);
+    return false;
+  }
+  const int scale = img.h <= 560 ? 2 : 1;
+  Picture p = Backdrop(img, scale);
+  for (int r = 0; r < sheet.runCount; ++r) {
+    const CellRun& run = sheet.runs[r];
+    const uint32_t colour = kBoxColours[r % 4];
+    for (int f = 0; f < run.frames; ++f) {
+      CellRect c = FrameRect(run, f);
+      DrawBox(&p, c.x * scale, c.y * scale, c.w * scale, c.h * scale, colour);
+      std::string label = std::string(1, SequenceSetName(run.set)[0]) +
+                          std::to_string(run.sequence) + "." + std::to_string(f);
+      DrawTiny(&p, c.x * scale + 2, c.y * scale + 2, label, colour);
+    }
+  }
+  return Save(p, out + "/" + BaseName(sheet.path) + ".png");
+}
+
+// Every run of a sheet as a strip of its frames side by side, enlarged so a pixel can be
+// judged: one PNG per sequence, named after the sheet, the set letter and the sequence.
+bool SequenceStrips(const std::string& folder, const std::string& out, const SheetLayout& sheet) {
+  if (sheet.runCount == 0) return true;
+  PixelImage img;
+  if (!ReadBmpFile(RealPath(folder, sheet.path), &img)) return false;
+  bool ok = true;
+  for (int r = 0; r < sheet.runCount; ++r) {
+    const CellRun& run = sheet.runs[r];
+    const int zoom = std::clamp(384 / std::max(run.w, run.h), 1, 4);
+    const int gap = 6, w = run.w * zoom, h = run.h * zoom;
+    Picture p;
+    p.w = run.frames * (w + gap) + gap;
+    p.h = h + 2 * gap + 8;
+    p.px.assign(size_t(p.w) * size_t(p.h), 0x141418);
+    for (int f = 0; f < run.frames; ++f) {
+      const CellRect c = FrameRect(run, f);
+      const int ox = gap + f * (w + gap), oy = gap + 8;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          uint32_t v = img.pixels[size_t(c.y + y / zoom) * size_t(img.w) + size_t(c.x + x / zoom)] & 0xFFFFFF;
+          if (v == 0) v = ((x / 8 + y / 8) & 1) ? 0x202024 : 0x2C2C32;
+          p.Put(ox + x, oy + y, v);
+        }
+      DrawTiny(&p, ox, 2, std::to_string(run.sequence) + "." + std::to_string(f), 0xFFD040);
+    }
+    const std::string name = BaseName(sheet.path) + "_" + SequenceSetName(run.set)[0] + std::to_string(run.sequence);
+    ok = Save(p, out + "/" + name + ".png") && ok;
+  }
+  return ok;
+}
+
+// Draws a cell centred at (cx, cy), turned by `angle` radians clockwise and scaled, mapping
+// each target pixel back into the cell as the game's rotated drawing does; modes as Compose.
+void ComposeTurned(Picture* p, const PixelImage& sheet, CellRect cell, double cx, double cy,
+                   double scale, double angle, int mode, int alpha) {
+  const double ca = std::cos(angle), sa = std::sin(angle);
+  const double reach = 0.5 * std::sqrt(double(cell.w * cell.w + cell.h * cell.h)) * scale + 2;
+  for (int ty = int(cy - reach); ty <= int(cy + reach); ++ty)
+    for (int tx = int(cx - reach); tx <= int(cx + reach); ++tx) {
+      if (tx < 0 || ty < 0 || tx >= p->w || ty >= p->h) continue;
+      const double dx = tx + 0.5 - cx, dy = ty + 0.5 - cy;
+      const double u = (dx * ca + dy * sa) / scale + cell.w * 0.5, v = (-dx * sa + dy * ca) / scale + cell.h * 0.5;
+      if (u < 0 || v < 0 || u >= cell.w || v >= cell.h) continue;
+      uint32_t s = sheet.pixels[size_t(cell.y + int(v)) * size_t(sheet.w) + size_t(cell.x + int(u))] & 0xFFFFFF;
+      if (s == 0) continue;
+      uint32_t& d = p->px[size_t(ty) * size_t(p->w) + size_t(tx)];
+      uint32_t o = 0;
+      for (int shift = 0; shift <= 16; shift += 8) {
+        int sc = int(s >> shift) & 255, dc = int(d >> shift) & 255;
+        int val = mode == 2 ? std::min(255, dc + sc * alpha / 255) : sc;
+        o |= uint32_t(val) << shift;
+      }
+      d = o;
+    }
+}
+
+// A made-up moment of stage 0 at game scale: its enemies with their parts, the ship, and
+// the stage's bullets, over the shaft's wall texture (or the menus' wall while the stage
+// has none).
+bool Stage0Preview(const std::string& folder, const std::string& out) {
+  PixelImage back, teki, tama, jiki, baku;
+  if (!ReadBmpFile(RealPath(folder, "data\\tex3d_00_01.bmp"), &back) &&
+      !ReadBmpFile(RealPath(folder, "data\\wall.bmp"), &back))
+    return false;
+  if (!ReadBmpFile(RealPath(folder, "data\\teki_stage_00_d.bmp"), &teki) ||
+      !ReadBmpFile(RealPath(folder, "data\\tama_st00.bmp"), &tama) ||
+      !ReadBmpFile(RealPath(folder, "data\\jiki.bmp"), &jiki) ||
+      !ReadBmpFile(RealPath(folder, "data\\bakuhatu.bmp"), &baku))
+    return false;
+  Picture p;
+  p.w = 960;
+  p.h = 720;
+  p.px.resize(size_t(p.w) * size_t(p.h));
+  for (int y = 0; y < p.h; ++y)
+    for (int x = 0; x < p.w; ++x) {
+      uint32_t c = back.pixels[size_t(y % back.h) * size_t(back.w) + size_t(x % back.w)] & 0xFFFFFF;
+      // The background sits far behind: darker and flatter, as the game's layers are.
+      uint32_t o = 0;
+      for (int shift = 0; shift <= 16; shift += 8) o |= uint32_t(((int(c >> shift) & 255) * 55 / 100)) << shift;
+      p.px[size_t(y) * size_t(p.w) + size_t(x)] = o;
+    }
+  auto cell = [&](int seq, int frame) {
+    for (const CellRun& r : kStage0EnemyRuns)
+      if (r.sequence == seq) return FrameRect(r, frame);
+    return CellRect{0, 0, 1, 1};
+  };
+  auto bullet = [&](int set, int seq, int frame) {
+    for (const CellRun& r : kStageBulletRuns)
+      if (r.set == set && r.sequence == seq) return FrameRect(r, frame);
+    return CellRect{0, 0, 1, 1};
+  };
+  auto enemy = [&](int seq, int frame, double x, double y, double angle = 0, double scale = 1.0) {
+    ComposeTurned(&p, teki, cell(seq, frame), x, y, scale, angle, 1, 255);
+  };
+  const double up = 0;
+  // The crawler on the floor far below, its hatches and a tentacle rising.
+  enemy(76, 2, 120, 520, up, 0.8);
+  for (int s : {-1, 1}) enemy(79, 3, 120 + s * 27, 528, up, 0.8);
+  for (int i = 0; i < 9; ++i) enemy(80, i % 8, 150 + 9 * i, 520 - 14 * i, 0, 1.0);
+  enemy(81, 3, 235, 392, 0.5);
+  enemy(76, 1, 820, 600, 0.3, 0.8);
+  // The tower seen from above: storeys on one spot, each turned a little further, smaller
+  // by their own scale but nearer the eye, the turret on top.
+  for (int i = 0; i < 12; ++i)
+    enemy(82, i % 8, 820, 300, i * 20 * 6.2831853 / 1024, 1.8 * std::pow(0.85, i) * (1.0 + 0.09 * i));
+  enemy(84, 2, 820, 300, 0.2, 0.9);
+  // The rising carrier with its pods, joints and guns.
+  enemy(68, 3, 470, 170);
+  for (int s : {-1, 1}) {
+    enemy(69, 2, 470 + s * 110, 150);
+    enemy(70, 2, 470 + s * 110, 180);
+    enemy(71, 2, 470 + s * 110, 180);
+  }
+  enemy(72, 2, 470, 290);
+  // The spinning star with its arms, segments and tip guns.
+  enemy(64, 1, 150, 140, 0.4);
+  for (int s : {-1, 1}) {
+    enemy(65, 2, 150 + s * 76, 140, s * 1.5708);
+    enemy(66, 2, 150 + s * 128, 140, s * 1.5708);
+    enemy(67, 2, 150 + s * 170, 140, 0);
+  }
+  // The snake rising with its rope tail, pods and guns.
+  enemy(85, 4, 640, 420);
+  enemy(86, 0, 640, 520);
+  for (int s : {-1, 1}) enemy(89, 0, 640 + s * 64, 526);
+  for (int i = 0; i < 5; ++i) {
+    const double y = 576 + 56 * i, x = 640 + 14 * std::sin(i * 0.9);
+    enemy(87, i, x, y, 0.12 * std::sin(i * 0.9));
+    enemy(90, i, x, y, 0.12 * std::sin(i * 0.9));
+  }
+  // The arm carrier with one arm out and its stern.
+  enemy(91, 1, 330, 520);
+  enemy(95, 1, 330, 664);
+  for (int s : {-1, 1}) {
+    enemy(92, 2, 330 + s * 100, 536, 0);
+    enemy(93, 2, 330 + s * 150, 506, 0);
+    enemy(94, 2, 330 + s * 196, 480, 0);
+  }
+  // Fliers, the gunship and the jet.
+  for (int i = 0; i < 5; ++i) enemy(73, (2 * i) % 8, 560 + 40 * i, 60 + 14 * i, 3.1416);
+  for (int i = 0; i < 3; ++i) enemy(74, i, 740 + 22 * i, 140 + 10 * i);
+  enemy(75, 0, 300, 300, 3.1416);
+  enemy(83, 0, 700, 250);
+  // The ship, an explosion and the stage's bullets.
+  ComposeTurned(&p, jiki, FrameRect(*FindRun(kFriendSeqs, 0), 0), 480, 620, 0.5, 0, 1, 255);
+  ComposeTurned(&p, baku, FrameRect(*FindRun(kParticleSeqs, 0), 3), 560, 300, 1.5, 0, 2, 255);
+  for (int i = 0; i < 8; ++i) {
+    ComposeTurned(&p, tama, bullet(kBulletSeqs, 64, i), 420 + 46 * i, 380 + 8 * i, 0.6, 0, 1, 255);
+    ComposeTurned(&p, tama, bullet(kBulletSeqs, 66, i), 540 + 30 * std::cos(i * 0.785), 300 + 30 * std::sin(i * 0.785), 0.5, 0, 1, 255);
+    ComposeTurned(&p, tama, bullet(kBulletSeqs, 65, i), 200 + 30 * i, 460 - 10 * i, 0.8, i * 0.3, 2, 255);
+  }
+  for (int i = 0; i < 3; ++i) ComposeTurned(&p, tama, bullet(kBulletSeqs, 67, i), 900, 300 + 60 * i, 1.0, 1.5708, 2, 255);
+  return Save(p, out + "/stage00_preview.png");
+}
+
+// Every image of a stage bullet sheet over what it must read against, one column per image
+// and one row per ground: the dark of the background, a fireball at its brightest, the
+// ship, and a bone-white enemy. Opaque bullets are drawn as they are, the additive ones
+// added.
+bool BulletReadability(const std::string& folder, const std::string& out, const char* path,
+                       const std::string& name) {
+  PixelImage tama, baku, jiki, teki;
+  if (!ReadBmpFile(RealPath(folder, path), &tama) ||
+      !ReadBmpFile(RealPath(folder, "data\\bakuhatu.bmp"), &baku) ||
+      !ReadBmpFile(RealPath(folder, "data\\jiki.bmp"), &jiki) ||
+      !ReadBmpFile(RealPath(folder, "data\\teki_stage_00_d.bmp"), &teki))
+    return false;
+  constexpr int kCell = 72;
+  // Which runs are drawn additively in play.
+  auto additive = [](const CellRun& r) {
+    return (r.set == kBulletSeqs && (r.sequence == 65 || r.sequence == 67)) || r.set == kParticleSeqs;
+  };
+  int columns = 0;
+  for (const CellRun& r : kStageBulletRuns) columns += r.frames;
+  Picture p;
+  p.w = kCell * columns;
+  p.h = kCell * 4;
+  p.px.assign(size_t(p.w) * size_t(p.h), 0);
+  CellRect enemyCell{0, 0, 1, 1};
+  for (const CellRun& r : kStage0EnemyRuns)
+    if (r.sequence == 76) enemyCell = FrameRect(r, 0);
+  int column = 0;
+  for (const CellRun& run : kStageBulletRuns)
+    for (int f = 0; f < run.frames; ++f, ++column) {
+      const int x = column * kCell + kCell / 2;
+      for (int row = 0; row < 4; ++row) {
+        const int y = row * kCell + kCell / 2;
+        for (int j = -kCell / 2; j < kCell / 2; ++j)
+          for (int i = -kCell / 2; i < kCell / 2; ++i) p.Put(x + i, y + j, 0x15121A);
+        if (row == 1) ComposeTurned(&p, baku, FrameRect(*FindRun(kParticleSeqs, 0), 2), x, y, 1.2, 0, 2, 255);
+        if (row == 2) ComposeTurned(&p, jiki, FrameRect(*FindRun(kFriendSeqs, 0), 0), x, y + 10, 0.75, 0, 1, 255);
+        if (row == 3) ComposeTurned(&p, teki, enemyCell, x, y + 40, 0.8, 0, 1, 255);
+        ComposeTurned(&p, tama, FrameRect(run, f), x, y, 1.0, 0, additive(run) ? 2 : 1, 255);
+      }
+    }
+  return Save(p, out + "/" + name + ".png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -263,29 +493,16 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(out, ec);
   int failures = 0;
 
-  for (int s = 0; s < kCommonSheetCount; ++s) {
-    const SheetLayout& sheet = kCommonSheets[s];
-    PixelImage img;
-    if (!ReadBmpFile(RealPath(folder, sheet.path), &img)) {
-      std::fprintf(stderr, "contact_sheets: cannot read %s\n", sheet.path);
-      ++failures;
-      continue;
-    }
-    const int scale = img.h <= 560 ? 2 : 1;
-    Picture p = Backdrop(img, scale);
-    for (int r = 0; r < sheet.runCount; ++r) {
-      const CellRun& run = sheet.runs[r];
-      const uint32_t colour = kBoxColours[r % 4];
-      for (int f = 0; f < run.frames; ++f) {
-        CellRect c = FrameRect(run, f);
-        DrawBox(&p, c.x * scale, c.y * scale, c.w * scale, c.h * scale, colour);
-        std::string label = std::string(1, SequenceSetName(run.set)[0]) +
-                            std::to_string(run.sequence) + "." + std::to_string(f);
-        DrawTiny(&p, c.x * scale + 2, c.y * scale + 2, label, colour);
-      }
-    }
-    if (!Save(p, out + "/" + BaseName(sheet.path) + ".png")) ++failures;
+  for (int s = 0; s < kCommonSheetCount; ++s)
+    if (!SheetContact(folder, out, kCommonSheets[s])) ++failures;
+  for (const StageSheet& s : kStageSheets) {
+    if (!SheetContact(folder, out, s.layout)) ++failures;
+    if (!SequenceStrips(folder, out, s.layout)) ++failures;
   }
+  for (const AreaSheet& s : kAreaSheets)
+    if (!SheetContact(folder, out, *s.layout)) ++failures;
+  if (!Stage0Preview(folder, out)) ++failures;
+  if (!BulletReadability(folder, out, "data\\tama_st00.bmp", "tama_st00_over")) ++failures;
 
   for (int i = 0; i < kMenuPictureCount; ++i) {
     const PictureLayout& pic = kMenuPictures[i];

@@ -82,7 +82,8 @@ struct StageSheet {
 // runs their stage's artwork brings; a sheet without runs is loaded and kept for the area
 // controllers, which cut what they need themselves.
 inline constexpr StageSheet kStageSheets[] = {
-    {0, {"data\\teki_stage_00_d.bmp", 18, 1024, 1024, kStage0EnemyRuns, CountOf(kStage0EnemyRuns)}},
+    {0, {"data\\teki_stage_00_d.bmp", 18, kStage0EnemySheetWidth, kStage0EnemySheetHeight,
+         kStage0EnemyRuns, CountOf(kStage0EnemyRuns)}},
     {0, {"data\\tama_st00.bmp", 14, 512, 512, kStageBulletRuns, CountOf(kStageBulletRuns)}},
     {1, {"data\\teki_stage_01_002.bmp", 18, 1024, 1024, nullptr, 0}},
     {1, {"data\\tama_st01.bmp", 14, 512, 512, kStageBulletRuns, CountOf(kStageBulletRuns)}},

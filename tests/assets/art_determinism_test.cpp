@@ -12,6 +12,7 @@
 
 #include "platform/bmp_file.h"
 #include "stages/sheet_layout.h"
+#include "stages/stage0_scenery_sheets.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ std::string RealPath(const char* gamePath) {
 const char* const kArtSteps[] = {
     "art_effects", "art_enemies",  "art_hud",          "art_items",        "art_items_bonus",
     "art_manual",  "art_messages", "art_ship",         "art_ship_option",  "art_ship_shield",
-    "art_shots",   "art_shots_bullets", "art_stage_name", "art_title",     "art_title_menu",
-    "art_wall"};
+    "art_shots",   "art_shots_bullets", "art_stage0_scenery", "art_stage_name", "art_title",
+    "art_title_menu", "art_wall"};
 
 TEST(ArtFiles, AFreshRunWritesTheSameBytesAsTheBuild) {
   const std::string tool = std::string(K2_PROGRAM_DIR) + "/tools/k2assetgen";
@@ -50,8 +51,9 @@ TEST(ArtFiles, AFreshRunWritesTheSameBytesAsTheBuild) {
     EXPECT_EQ(ReadBytes(e.path()), ReadBytes(fs::path(K2_PROGRAM_DIR) / rel)) << rel;
     ++files;
   }
-  // Eleven common sheets, the title and its menu sheet, manual, wall and stage banner.
-  EXPECT_EQ(files, kCommonSheetCount + 5);
+  // Eleven common sheets, the title and its menu sheet, manual, wall and stage banner, and
+  // stage 0's scenery sheets.
+  EXPECT_EQ(files, kCommonSheetCount + 5 + static_cast<int>(std::size(kStage0ScenerySheets)));
   fs::remove_all(root);
 }
 
