@@ -97,7 +97,7 @@ void PlaceShaftPieces(int slot) {
   wall.y = YAtTopOfView(wallZ + 500 * kPx) - 512 * kPx;
   wall.yv = kShaftScroll;
   wall.chainStep = 1022 * kPx;
-  wall.bright = 40;
+  wall.bright = -16;  // the walls pass close by: kept darker than what flies over them
   wall.x = -300 * kPx;
   wall.kind = kWallLeft;
   PlaceScenery(kShaftScenery, slot, 0, wall);
@@ -192,7 +192,7 @@ void PlaceMachineryPieces(int slot) {
   wall.y = YAtTopOfView(wallZ + 500 * kPx) - 256 * kPx;
   wall.yv = kShaftScroll;
   wall.chainStep = 510 * kPx;
-  wall.bright = 40;
+  wall.bright = -16;  // the walls pass close by: kept darker than what flies over them
   wall.x = -300 * kPx;
   PlaceScenery(kSinewWall, slot, 4, wall);
   wall.x = 300 * kPx;
