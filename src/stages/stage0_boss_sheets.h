@@ -40,9 +40,9 @@ inline constexpr CellRun kMidBossRuns[] = {
     {kEnemySeqs, 104, 4, 0, 864, 64, 80, 0, 0, 0},      // whip tip 1028
 };
 
-// Last boss 1040, its core 1054 and all their parts: enemySeqs 96..128 (104, 105, 110 and
+// Last boss 1040, its core 1054 and all their parts: enemySeqs 96..128 (103, 104, 105 and
 // 117..122 are not used by any of them). The aimed wing gun 1049 has no sequence of its
-// own in the enemy table; its picture is 103.
+// own in the enemy table; its picture is 110.
 inline constexpr CellRun kLastBossRuns[] = {
     {kEnemySeqs, 96, 4, 0, 0, 288, 288, 0, 0, 0},       // body 1040; spine pod 1057
     {kEnemySeqs, 109, 4, 1152, 0, 144, 144, 0, 0, 0},   // heart 1043
@@ -56,12 +56,12 @@ inline constexpr CellRun kLastBossRuns[] = {
     {kEnemySeqs, 124, 4, 1344, 624, 160, 64, 0, 0, 0},  // arm 1059, reaching left
     {kEnemySeqs, 100, 4, 0, 688, 128, 80, 0, 0, 0},     // wing gun 1045
     {kEnemySeqs, 101, 4, 512, 688, 112, 80, 0, 0, 0},   // wing gun 1046
-    {kEnemySeqs, 103, 4, 960, 688, 80, 48, 0, 0, 0},    // aimed wing gun 1049, pointing right
+    {kEnemySeqs, 110, 4, 960, 688, 80, 48, 0, 0, 0},    // aimed wing gun 1049, pointing right
     {kEnemySeqs, 115, 4, 1280, 688, 128, 96, 0, 0, 0},  // crest 1055
     {kEnemySeqs, 98, 4, 0, 784, 80, 80, 0, 0, 0},       // tentacle sockets 1042
     {kEnemySeqs, 125, 4, 320, 784, 80, 80, 0, 0, 0},    // bomb gun 1060
     {kEnemySeqs, 127, 4, 640, 784, 80, 80, 0, 0, 0},    // creature 1062
-    {kEnemySeqs, 113, 4, 960, 784, 64, 80, 0, 0, 0},    // tongue tip 1053
+    {kEnemySeqs, 113, 8, 0, 928, 64, 80, 0, 0, 0},     // tongue tip 1053, frame by height
     {kEnemySeqs, 112, 8, 1216, 784, 64, 64, 0, 0, 0},   // tongue 1053, frame by height
     {kEnemySeqs, 111, 12, 0, 864, 48, 48, 0, 0, 0},     // blobs 903 (0..7 small, 8..11 big); puff 1063
     {kEnemySeqs, 102, 4, 576, 864, 64, 64, 0, 0, 0},    // jaw 1050, whip links 1051
@@ -72,7 +72,7 @@ inline constexpr CellRun kLastBossRuns[] = {
 
 inline constexpr SheetLayout kMidBossSheet = {"data\\teki_stage_00_boss01.bmp", 26, 1024, 944,
                                               kMidBossRuns, int(sizeof kMidBossRuns / sizeof kMidBossRuns[0])};
-inline constexpr SheetLayout kLastBossSheet = {"data\\teki_stage_00_boss02.bmp", 26, 2048, 928,
+inline constexpr SheetLayout kLastBossSheet = {"data\\teki_stage_00_boss02.bmp", 26, 2048, 1008,
                                                kLastBossRuns, int(sizeof kLastBossRuns / sizeof kLastBossRuns[0])};
 inline constexpr SheetLayout kMidBossNameSheet = {"data\\bos_name_00_hyuhha.bmp", 7, 512, 384,
                                                   kBossNameRuns, 3};

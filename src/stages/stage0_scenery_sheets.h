@@ -85,7 +85,7 @@ inline constexpr CellRun kMachineryRuns[] = {
     {kEnemySeqs, kSeqSinewPanel, 1, 0, 0, 512, 512, 0, 0, 0},
     {kEnemySeqs, kSeqPipeBundle, 1, 512, 0, 128, 1024, 0, 0, 0},
     {kEnemySeqs, kSeqValveWheel, 1, 640, 0, 128, 128, 0, 0, 0},
-    {kEnemySeqs, kSeqVent, 4, 640, 128, 64, 64, 0, 0, 0},
+    {kEnemySeqs, kSeqVent, 4, 640, 128, 64, 64, 2, 0, 0},
     {kEnemySeqs, kSeqBracket, 1, 768, 0, 256, 256, 0, 0, 0},
 };
 inline constexpr CellRun kHiveRuns[] = {

@@ -4,9 +4,9 @@
 set -u
 . "$(dirname "$0")/lib.bash"
 
-# The flight takes about 32,000 frames (nine minutes of play); the bound leaves a quarter
-# more for changes of pace.
-bound=40000
+# The flight takes about 34,000 frames (nine and a half minutes of play); the bound leaves
+# about a third more for changes of pace.
+bound=45000
 out=$("$build/tools/autoplay" --stage 0 --invulnerable --max-frames "$bound")
 code=$?
 echo "$out"

@@ -101,7 +101,9 @@ TEST_F(CrawlerTest, ItCrawlsInThreeLurchesThenBacksAwayAndLeavesWithItsGroup) {
     if (Enemy(c).mode != mode) {
       mode = Enemy(c).mode;
       if (mode == 1 || mode == 3) lurchSpeeds.push_back(Enemy(c).speed);
-      if (mode == 1 && lurchSpeeds.size() == 1) EXPECT_GT(Enemy(c).y, 320 * kPx);
+      if (mode == 1 && lurchSpeeds.size() == 1) {
+        EXPECT_GT(Enemy(c).y, 320 * kPx);
+      }
     }
   }
   EXPECT_EQ(lurchSpeeds, (std::vector<int>{160, 192, 192, -128}));
@@ -109,7 +111,9 @@ TEST_F(CrawlerTest, ItCrawlsInThreeLurchesThenBacksAwayAndLeavesWithItsGroup) {
   // Gone with every part: hatches, tentacles and the hanging root.
   EXPECT_EQ(Enemy(c).state, 0);
   for (int i = 0; i < enemyPool.capacity; ++i)
-    if (i != kWalkerSlot) EXPECT_FALSE(Enemy(i).state != 0 && Enemy(i).serial == serial) << i;
+    if (i != kWalkerSlot) {
+      EXPECT_FALSE(Enemy(i).state != 0 && Enemy(i).serial == serial) << i;
+    }
 }
 
 TEST_F(CrawlerTest, AtItsFirstStopBothHatchesOpenAndTenLinkTentaclesRiseEndingInAHead) {
@@ -254,7 +258,9 @@ TEST_F(CrawlerTest, WhenItDiesTheHatchesGoAtOnceAndTheWreckKeepsScrolling) {
   EXPECT_GT(ProjectY(Enemy(c).y, Enemy(c).z), boundBottom + int(Enemy(c).depthScale * 640));
   EXPECT_LT(frames, 2500);
   for (int i = 0; i < enemyPool.capacity; ++i)
-    if (i != kWalkerSlot) EXPECT_EQ(Enemy(i).state, 0) << i;
+    if (i != kWalkerSlot) {
+      EXPECT_EQ(Enemy(i).state, 0) << i;
+    }
 }
 
 }  // namespace

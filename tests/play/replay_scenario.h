@@ -1,6 +1,7 @@
-// A short live game to record and play back, shared by the replay round-trip tests. Stage 0
-// has no enemies of its own yet, so the stage brings the test range's targets and gunner
-// along; the ship has one life, so one hit ends the game. The autopilot flies for 900
+// A short live game to record and play back, shared by the replay round-trip tests. It is
+// played on stage 0 with the stage's own script taken out and the test range's targets and
+// gunner brought in, so it stays short and its course stays the same while the stage grows;
+// the ship has one life, so one hit ends the game. The autopilot flies for 900
 // frames (shooting a few targets down), then the ship goes up into the gunner's fire,
 // firing and sweeping from side to side. Only the input decides how the game goes, and the
 // state after every step is kept for comparing runs.
@@ -16,11 +17,14 @@
 #include "play/stage_loop.h"
 #include "play/stage_state.h"
 #include "play/state_hash.h"
+#include "stages/stage_setup.h"
 
 inline std::vector<uint64_t> scenarioHashes;
 
 // Stands in for RunStage in the game's screen table.
 inline void RunScenarioStage() {
+  for (int i = 0; i < enemyPool.capacity; ++i)
+    if (enemyPool.slot[i].type != kStageAnchorType) enemyPool.slot[i].state = 0;
   PlaceTestRange();
   friendPool.slot[0].hp = shipsLeft = 1;
   gameState = kRunning;

@@ -29,6 +29,7 @@ class StageLoopTest : public ShipFixture {
  protected:
   void SetUp() override {
     ShipFixture::SetUp();
+    frameCount = 60;  // as a game starts it; another suite may have left it anywhere
     gameState = kRunning;
     replayMode = 0;
     debugMode = 0;

@@ -194,7 +194,7 @@ void BuildWing(Relief* r, int f, int frames) {
   Rivets(r, {root[0] - 20, root[1] - 12, root[0] + 20, root[1] - 12, root[0] + 18, root[1] + 16}, 2.6f, 20.0f);
 }
 
-// ---- 100, 101, 103: the wing guns ---------------------------------------------------------
+// ---- 100, 101, 110: the wing guns ---------------------------------------------------------
 
 void BuildCannon(Relief* r, int f, int frames, float w, float h, int barrels, uint32_t seed) {
   const float ph = Phase(f, frames);
@@ -612,7 +612,7 @@ bool GenerateLastBoss(const GenContext& ctx) {
   PaintFinishedPart(&sheet, layout, 100, [](Relief* r, int f, int n) { BuildCannon(r, f, n, 124.0f, 76.0f, 2, 1090); }, 0.3f, 0.15f, 1143);
   PaintFinishedPart(&sheet, layout, 101, [](Relief* r, int f, int n) { BuildCannon(r, f, n, 104.0f, 76.0f, 1, 1091); }, 0.3f, 0.15f, 1144);
   PaintFinishedPart(&sheet, layout, 102, BuildJawLink, 0.25f, 0.1f, 1300 + 102);
-  PaintFinishedPart(&sheet, layout, 103, BuildAimedGun, 0.25f, 0.1f, 1300 + 103);
+  PaintFinishedPart(&sheet, layout, 110, BuildAimedGun, 0.25f, 0.1f, 1300 + 103);
   PaintFinishedPart(&sheet, layout, 106, BuildWingArm, 0.3f, 0.0f, 1145);
   PaintFinishedPart(&sheet, layout, 107, BuildFinger, 0.25f, 0.1f, 1300 + 107);
   PaintFinishedPart(&sheet, layout, 108, BuildTentacleLink, 0.25f, 0.1f, 1300 + 108);

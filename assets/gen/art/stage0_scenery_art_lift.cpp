@@ -566,8 +566,8 @@ void Vent(Surface* s, int frame) {
     for (float v : {6.0f, 58.0f}) Rivet(s, u, v, 2.0f);
 }
 
-// The bracket's cell shares its lower left with the last two frames of the vent, so the
-// bracket frames that corner instead of filling it: the vents sit in it as if mounted there.
+// An open bracket: a beam across the top, a post down the right and a foot along the bottom,
+// so the machinery behind shows through its middle.
 void Bracket(Surface* s) {
   Polygon(s, {10, 14, 246, 14, 246, 80, 10, 80}, Raise(kGunStuff, 10.0f, 5.0f));
   Polygon(s, {176, 14, 246, 14, 246, 246, 176, 246}, Raise(kGunStuff, 10.0f, 5.0f, 0.92f));
