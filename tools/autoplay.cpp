@@ -151,6 +151,9 @@ void WatchBosses(BossWatch (&watch)[std::size(kBossTypes)], long frame) {
 }
 
 void SavePicture(const std::string& dir, long frame) {
+  // The game clears the screen after every picture it shows; without that the additive
+  // glows of the last picture taken would still be on it.
+  ClearScreen();
   DrawFrame();
   std::error_code ignored;
   std::filesystem::create_directories(dir, ignored);

@@ -79,41 +79,8 @@ cmp -s "$(pic $(f 5))" "$(pic $((title3 + 5)))" || fail "the title did not come 
 # The playback flies the recorded game: the play field (left 480 x 480) of each live frame
 # and of the same frame of the playback are the same picture. The side panel may differ: its
 # icons blink with a phase that runs on across stages.
-python3 - "$scratch/out" $live -- $played <<'PY' || fail "the playback differs from the game"
-import struct, sys, zlib
-def field(path):
-    d = open(path, 'rb').read()
-    i, idat, w, h, ct = 8, b'', 0, 0, 2
-    while i < len(d):
-        n, = struct.unpack('>I', d[i:i + 4]); t = d[i + 4:i + 8]; c = d[i + 8:i + 8 + n]
-        i += 12 + n
-        if t == b'IHDR': w, h, _, ct = struct.unpack('>IIBB', c[:10])
-        elif t == b'IDAT': idat += c
-    bpp = {2: 3, 6: 4}[ct]; raw = zlib.decompress(idat); stride = w * bpp
-    prev, rows, p = bytearray(stride), [], 0
-    for y in range(h):
-        f = raw[p]; line = bytearray(raw[p + 1:p + 1 + stride]); p += 1 + stride
-        for x in range(stride):
-            a = line[x - bpp] if x >= bpp else 0; b = prev[x]; c = prev[x - bpp] if x >= bpp else 0
-            if f == 1: line[x] = (line[x] + a) & 255
-            elif f == 2: line[x] = (line[x] + b) & 255
-            elif f == 3: line[x] = (line[x] + (a + b) // 2) & 255
-            elif f == 4:
-                pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        rows.append(bytes(line[:480 * bpp])); prev = line
-    return rows
-out, args = sys.argv[1], sys.argv[2:]
-k = args.index('--')
-pairs = list(zip(args[:k], args[k + 1:]))
-fields = {}
-for a, b in pairs:
-    fa = field('%s/frame_%06d.png' % (out, int(a))); fb = field('%s/frame_%06d.png' % (out, int(b)))
-    if fa != fb: sys.exit('live frame %s and playback frame %s differ' % (a, b))
-    fields[a] = fa
-if len({tuple(v) for v in fields.values()}) != len(fields):
-    sys.exit('the ship did not move')
-PY
+python3 "$(dirname "$0")/same_play_fields.py" --distinct "$scratch/out" $live -- \
+  "$scratch/out" $played || fail "the playback differs from the game"
 
 # What the session left in save/.
 s="$prog/save"
