@@ -145,6 +145,14 @@ int main(int argc, char** argv) {
       res.set_content("request too long\n", "text/plain");
       return httplib::Server::HandlerResponse::Handled;
     }
+    // The game's requests carry no body; one that does is no client of ours.
+    if (!req.body.empty() || std::atoll(req.get_header_value("Content-Length").c_str()) != 0 ||
+        req.has_header("Transfer-Encoding")) {
+      res.status = 413;
+      res.set_header("Connection", "close");
+      res.set_content("no bodies here\n", "text/plain");
+      return httplib::Server::HandlerResponse::Handled;
+    }
     if (!limit.Allow(req.remote_addr)) {
       res.status = 429;
       res.set_header("Retry-After", "60");
