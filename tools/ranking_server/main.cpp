@@ -1,6 +1,7 @@
 // A ranking server for Kestrune 2 that a player or a community can run:
 //
 //   ranking_server --port N --db FILE [--prefix /path/] [--host ADDRESS] [--rate N]
+//                  [--sync full|normal]
 //
 // It answers the game's two requests under the prefix: the list download
 // (PREFIX + "kes_02_v001_t.log", the best 256 places as text) and the upload script
@@ -33,7 +34,9 @@ void Usage() {
                "  --prefix /p/    path the game's address ends with (default /)\n"
                "  --host ADDRESS  address to listen on (default 127.0.0.1; 0.0.0.0 for all)\n"
                "  --rate N        requests per minute one address may make (default 120, "
-               "0 = no limit)\n");
+               "0 = no limit)\n"
+               "  --sync MODE     full (default): every upload waits for the disk; normal: "
+               "faster, a power cut may take back the last uploads\n");
 }
 
 // A token bucket per client address: `rate` requests a minute, up to `rate` at once.
@@ -95,6 +98,7 @@ std::string Printable(const std::string& text) {
 int main(int argc, char** argv) {
   int port = -1;
   int rate = 120;
+  std::string sync = "full";
   std::string db, prefix = "/", host = "127.0.0.1";
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -108,13 +112,14 @@ int main(int argc, char** argv) {
     else if (arg == "--prefix") prefix = value;
     else if (arg == "--host") host = value;
     else if (arg == "--rate") rate = std::atoi(value.c_str());
+    else if (arg == "--sync") sync = value;
     else {
       Usage();
       return 2;
     }
   }
   if (port < 0 || port > 65535 || db.empty() || prefix.empty() || prefix.front() != '/' ||
-      prefix.back() != '/') {
+      prefix.back() != '/' || (sync != "normal" && sync != "full")) {
     Usage();
     return 2;
   }
@@ -122,7 +127,7 @@ int main(int argc, char** argv) {
 
   RankingStore store;
   std::string error;
-  if (store.Open(db, &error) != 0) {
+  if (store.Open(db, sync == "full", &error) != 0) {
     std::fprintf(stderr, "ranking_server: %s: %s\n", db.c_str(), error.c_str());
     return 1;
   }
@@ -138,6 +143,7 @@ int main(int argc, char** argv) {
   server.set_write_timeout(5, 0);
   server.set_keep_alive_max_count(20);
   server.set_keep_alive_timeout(5);
+  server.set_tcp_nodelay(true);  // small answers go out at once, not after a delayed ACK
 
   server.set_pre_routing_handler([&](const httplib::Request& req, httplib::Response& res) {
     if (req.target.size() > kMaxTarget) {

@@ -114,18 +114,19 @@ std::string ListText(sqlite3* db) {
   return text;
 }
 
-int RankingStore::Open(const std::string& path, std::string* error) {
+int RankingStore::Open(const std::string& path, bool fullSync, std::string* error) {
   if (sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                       nullptr) != SQLITE_OK) {
     *error = db_ ? sqlite3_errmsg(db_) : "cannot open";
     return -1;
   }
   sqlite3_busy_timeout(db_, 5000);
-  // WAL with full syncs: an upload that was answered "stored" survives a kill or a crash,
-  // and a torn write never shows.
-  const char* setup =
-      "PRAGMA journal_mode=WAL;"
-      "PRAGMA synchronous=FULL;"
+  // In WAL mode every commit is in the log file before the answer goes out, so an upload
+  // answered "stored" survives a kill or a crash of the server, and a torn write never
+  // shows. fullSync waits for the disk on each commit as well, so not even a power cut
+  // takes an answered upload back; without it the last commits before a cut may go.
+  const std::string setup = std::string("PRAGMA journal_mode=WAL;") +
+      (fullSync ? "PRAGMA synchronous=FULL;" : "PRAGMA synchronous=NORMAL;") +
       "CREATE TABLE IF NOT EXISTS entries ("
       "  id INTEGER PRIMARY KEY AUTOINCREMENT,"
       "  score INTEGER NOT NULL, name TEXT NOT NULL, spare INTEGER NOT NULL,"
@@ -133,7 +134,7 @@ int RankingStore::Open(const std::string& path, std::string* error) {
       "  sender TEXT NOT NULL, received INTEGER NOT NULL);"
       "CREATE INDEX IF NOT EXISTS entries_rank ON entries(score DESC, id ASC);";
   char* message = nullptr;
-  if (sqlite3_exec(db_, setup, nullptr, nullptr, &message) != SQLITE_OK) {
+  if (sqlite3_exec(db_, setup.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
     *error = message ? message : "cannot set up the table";
     sqlite3_free(message);
     return -1;

@@ -25,8 +25,9 @@ std::string ListText(sqlite3* db);
 
 class RankingStore {
  public:
-  // Opens or creates the database file; 0 or -1 with the reason in *error.
-  int Open(const std::string& path, std::string* error);
+  // Opens or creates the database file; 0 or -1 with the reason in *error. fullSync also
+  // waits for the disk on every upload (see Open).
+  int Open(const std::string& path, bool fullSync, std::string* error);
   ~RankingStore();
 
   enum Stored { kAdded, kAlreadyThere, kBelowTable, kFailed };
