@@ -6,6 +6,8 @@
 # NET RANKING and sees the same list.
 set -u
 . "$(dirname "$0")/lib.bash"
+# Loopback is reached directly, whatever proxy the machine running the tests has set.
+unset http_proxy HTTP_PROXY https_proxy HTTPS_PROXY all_proxy ALL_PROXY
 
 "$build/tools/ranking_server" --port 0 --db "$scratch/ranking.db" >"$scratch/server.log" 2>&1 &
 server=$!

@@ -4,6 +4,8 @@
 # sent. The rates are printed for the record, not checked.
 set -u
 . "$(dirname "$0")/lib.bash"
+# Loopback is reached directly, whatever proxy the machine running the tests has set.
+unset http_proxy HTTP_PROXY https_proxy HTTPS_PROXY all_proxy ALL_PROXY
 
 "$build/tools/ranking_server" --port 0 --db "$scratch/ranking.db" --rate 0 >"$scratch/server.log" 2>&1 &
 server=$!

@@ -147,6 +147,10 @@ class NetRankingLoopback : public MenuRun {
  protected:
   void SetUp() override {
     MenuRun::SetUp();
+    // Loopback is reached directly, whatever proxy the machine running the tests has set.
+    for (const char* name : {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY",
+                             "all_proxy", "ALL_PROXY"})
+      unsetenv(name);
     std::snprintf(rankingScript, sizeof rankingScript, "%s", "save_kestrune_02_v001_t.cgi?");
     SetAddress("");
   }

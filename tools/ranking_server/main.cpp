@@ -18,6 +18,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "ranking_store.h"
 
@@ -124,6 +125,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   signal(SIGPIPE, SIG_IGN);
+  // Ctrl+C and a polite kill end the server between requests, so the database is closed
+  // cleanly. Every thread inherits the blocked signals; one waits for them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   RankingStore store;
   std::string error;
@@ -219,5 +227,13 @@ int main(int argc, char** argv) {
   std::printf("ranking_server: listening on http://%s:%d%s (database %s)\n", host.c_str(), bound,
               prefix.c_str(), db.c_str());
   std::fflush(stdout);
-  return server.listen_after_bind() ? 0 : 1;
+  std::thread stopper([&] {
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.stop();
+  });
+  stopper.detach();
+  const bool served = server.listen_after_bind();
+  std::printf("ranking_server: stopped\n");
+  return served ? 0 : 1;
 }
