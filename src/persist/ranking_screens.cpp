@@ -5,6 +5,7 @@
 
 #include "persist/keys.h"
 #include "persist/menu.h"
+#include "persist/net_ranking.h"
 #include "persist/player.h"
 #include "persist/ranking.h"
 #include "platform/kit.h"
@@ -30,15 +31,6 @@ void HandOver() {
 void DrawWall(int wall) {
   SetBlendMode(kBlendAlpha, 255);
   DrawImageRotated(320, 240, 1.0, 0.0, wall, 1, 0);
-}
-
-// The two items that talk to the ranking server. Until the game has its HTTP client they
-// answer as an unreachable server does: "ｾﾂｿﾞｸｼｯﾊﾟｲ" (connection failure) for 60 frames.
-void ShowConnectionFailure() {
-  for (int i = 0; i < 60; ++i) {
-    DrawText(1, 16, 16, "\xBE\xC2\xBF\xDE\xB8\xBC\xAF\xCA\xDF\xB2");
-    EndFrame();
-  }
 }
 
 }  // namespace
@@ -84,9 +76,12 @@ void RankingMenu() {
             break;
           case 1: ResetRanking(); break;
           case 2:
+            HandOver();
+            ViewNetRanking();
+            break;
           case 3:
             HandOver();
-            ShowConnectionFailure();
+            UploadHiScore();
             break;
           default: leave = true; break;
         }
