@@ -26,7 +26,9 @@ std::string SlotPath(int slot) {
 
 // The whole of a slot file, or as much of it as there is; false when it cannot be opened.
 bool ReadSlotFile(int slot, std::vector<uint8_t>* bytes) {
-  std::string path = SlotPath(slot);
+  char name[32];
+  ReplaySlotFileName(slot, name, sizeof name);
+  std::string path = SaveReadPath(name);
   FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
   if (!f) return false;
   bytes->assign(kReplayFileBytes, 0);
