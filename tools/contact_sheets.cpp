@@ -4,7 +4,9 @@
 // full-screen pictures as they are; and two previews composed the way the game draws: the
 // title screen and a moment of play. For looking at the art the way the game uses it.
 //
-// Usage: contact_sheets PROGRAM_FOLDER OUT_DIR
+// Usage: contact_sheets [PROGRAM_FOLDER] OUT_DIR
+// Without PROGRAM_FOLDER the sheets come from the program folder this tool was built into
+// (the folder above tools/), wherever it is started from.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +16,7 @@
 
 #include "platform/bmp_file.h"
 #include "platform/png_file.h"
+#include "shell/headless_start.h"
 #include "stages/sheet_layout.h"
 
 namespace {
@@ -254,12 +257,18 @@ bool PlayPreview(const std::string& folder, const std::string& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: contact_sheets PROGRAM_FOLDER OUT_DIR\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: contact_sheets [PROGRAM_FOLDER] OUT_DIR\n");
     return 2;
   }
-  const std::string folder = argv[1], out = argv[2];
+  const std::string folder = argc == 3 ? argv[1] : ProgramFolderAboveExecutable();
+  const std::string out = argv[argc - 1];
   std::error_code ec;
+  if (!std::filesystem::is_directory(folder + "/data", ec)) {
+    std::fprintf(stderr, "contact_sheets: %s has no data/ folder: not a program folder\n",
+                 folder.c_str());
+    return 2;
+  }
   std::filesystem::create_directories(out, ec);
   int failures = 0;
 
