@@ -24,10 +24,12 @@ test: all
 bench: all
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
+# The unit tests and the headless end-to-end scripts (title to ranking, the test range, the
+# whole loop) with the game under ASan and UBSan.
 sanitize: deps
 	@test -f build-asan/build.ninja || cmake -S . -B build-asan -G Ninja -DK2_SANITIZE=ON
 	@cmake --build build-asan -j $(JOBS)
-	@cd build-asan && ctest --output-on-failure -j $(JOBS) -E '^e2e\.'
+	@cd build-asan && ctest --output-on-failure -j $(JOBS) -E '^e2e\.real_window$$'
 
 # Every loader of outside data under libFuzzer with ASan and UBSan (clang), FUZZ_SECONDS each.
 fuzz: deps

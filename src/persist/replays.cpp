@@ -74,7 +74,8 @@ std::vector<uint8_t> EncodeReplay(const ReplayFile& header, const signed char* r
 
 ReplayFile DecodeReplayHeader(const std::vector<uint8_t>& bytes) {
   uint8_t head[kReplayHeaderBytes] = {};
-  std::memcpy(head, bytes.data(), std::min<size_t>(bytes.size(), sizeof head));
+  // An empty file has no data to copy from at all (its data() may be null).
+  if (!bytes.empty()) std::memcpy(head, bytes.data(), std::min<size_t>(bytes.size(), sizeof head));
   ReplayFile file{};
   std::memcpy(file.name, head, kReplayNameSize);
   file.name[kReplayNameSize - 1] = 0;  // a name that fills its field is cut, not run past
