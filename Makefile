@@ -2,7 +2,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure run test bench clean sanitize
+FUZZ_SECONDS ?= 60
+
+.PHONY: all deps configure run test bench clean sanitize fuzz
 
 all: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -22,10 +24,19 @@ test: all
 bench: all
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
+# The unit tests and the headless end-to-end scripts (title to ranking, the test range, the
+# whole loop) with the game under ASan and UBSan.
 sanitize: deps
 	@test -f build-asan/build.ninja || cmake -S . -B build-asan -G Ninja -DK2_SANITIZE=ON
 	@cmake --build build-asan -j $(JOBS)
-	@cd build-asan && ctest --output-on-failure -j $(JOBS) -E '^e2e\.'
+	@cd build-asan && ctest --output-on-failure -j $(JOBS) -E '^e2e\.real_window$$'
+
+# Every loader of outside data under libFuzzer with ASan and UBSan (clang), FUZZ_SECONDS each.
+fuzz: deps
+	@test -f build-fuzz/build.ninja || CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja \
+	    -DK2_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
+	@scripts/run-fuzz build-fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-fuzz

@@ -8,7 +8,7 @@
 //   BM_StepTestRange   game steps on the test range as a player meets it, the ship firing.
 //   BM_DrawFullScene   DrawFrame of the full scene (both crowds): sort, objects, bullets, HUD.
 //
-// Targets: at least 20,000 steps per second with full pools; the full scene drawn in at most
+// Targets: at least 20,000 steps per second with full pools (480 enemies); the full scene drawn in at most
 // 8 ms.
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,9 @@
 // a moment of stage 0 with its own enemies at game scale, and stage 0's bullets over what
 // they must read against. For looking at the art the way the game uses it.
 //
-// Usage: contact_sheets PROGRAM_FOLDER OUT_DIR
+// Usage: contact_sheets [PROGRAM_FOLDER] OUT_DIR
+// Without PROGRAM_FOLDER the sheets come from the program folder this tool was built into
+// (the folder above tools/), wherever it is started from.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +19,7 @@
 
 #include "platform/bmp_file.h"
 #include "platform/png_file.h"
+#include "shell/headless_start.h"
 #include "stages/area_sheets.h"
 #include "stages/sheet_layout.h"
 #include "stages/stage_data.h"
@@ -484,12 +487,18 @@ bool BulletReadability(const std::string& folder, const std::string& out, const 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: contact_sheets PROGRAM_FOLDER OUT_DIR\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: contact_sheets [PROGRAM_FOLDER] OUT_DIR\n");
     return 2;
   }
-  const std::string folder = argv[1], out = argv[2];
+  const std::string folder = argc == 3 ? argv[1] : ProgramFolderAboveExecutable();
+  const std::string out = argv[argc - 1];
   std::error_code ec;
+  if (!std::filesystem::is_directory(folder + "/data", ec)) {
+    std::fprintf(stderr, "contact_sheets: %s has no data/ folder: not a program folder\n",
+                 folder.c_str());
+    return 2;
+  }
   std::filesystem::create_directories(out, ec);
   int failures = 0;
 

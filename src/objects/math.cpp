@@ -253,21 +253,6 @@ int IsNearPlayer(int x, int y) {
   return dx * dx + dy * dy < 16384 ? 1 : 0;
 }
 
-int CircleHit(int x1, int y1, int z1, int r1, int x2, int y2, int z2, int r2) {
-  // Each coordinate is cut to whole pixels before the difference: sub-pixel gaps count
-  // as nothing, which the hit boxes were tuned with.
-  int64_t dx = int64_t(x1 / 1024) - x2 / 1024;
-  int64_t dy = int64_t(y1 / 1024) - y2 / 1024;
-  int64_t r = std::llabs(int64_t(r1) + r2);
-  int64_t dz = std::llabs(int64_t(z1) - z2);
-  return dx * dx + dy * dy < r * r && dz < 0x8000 ? 1 : 0;
-}
-
-int SpanHit(int c1, int z1, int half1, int c2, int z2, int half2) {
-  int64_t reach = (int64_t(half1 & 0xFFFFFF) + half2) * 1024;
-  return std::llabs(int64_t(c1) - c2) < reach && std::llabs(int64_t(z1) - z2) < 0x8000 ? 1 : 0;
-}
-
 int AngleToPlayer(int enemySlot) {
   const GameObject& e = enemyPool.slot[enemySlot];
   const GameObject& ship = friendPool.slot[playerSlot];

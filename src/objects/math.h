@@ -59,8 +59,25 @@ void AimSlot3D(ObjectPool& pool, int slot, int x0, int y0, int z0, int x1, int y
                int speed);
 
 int IsNearPlayer(int x, int y);
-int CircleHit(int x1, int y1, int z1, int r1, int x2, int y2, int z2, int r2);
-int SpanHit(int c1, int z1, int half1, int c2, int z2, int half2);
+// The two hit tests run for every enemy and bullet against the ship and its bubbles each
+// step, so they are inline.
+inline int CircleHit(int x1, int y1, int z1, int r1, int x2, int y2, int z2, int r2) {
+  // Each coordinate is cut to whole pixels before the difference: sub-pixel gaps count
+  // as nothing, which the hit boxes were tuned with.
+  const long long dx = (long long)(x1 / 1024) - x2 / 1024;
+  const long long dy = (long long)(y1 / 1024) - y2 / 1024;
+  const long long rs = (long long)r1 + r2;
+  const long long r = rs < 0 ? -rs : rs;
+  const long long zs = (long long)z1 - z2;
+  const long long dz = zs < 0 ? -zs : zs;
+  return dx * dx + dy * dy < r * r && dz < 0x8000 ? 1 : 0;
+}
+inline int SpanHit(int c1, int z1, int half1, int c2, int z2, int half2) {
+  const long long reach = ((long long)(half1 & 0xFFFFFF) + half2) * 1024;
+  const long long d = (long long)c1 - c2;
+  const long long dz = (long long)z1 - z2;
+  return (d < 0 ? -d : d) < reach && (dz < 0 ? -dz : dz) < 0x8000 ? 1 : 0;
+}
 int AngleToPlayer(int enemySlot);
 int ProjectX(int x, int z);
 int ProjectY(int y, int z);

@@ -2,8 +2,7 @@
 // it against the enemies, pays the hit and the kill, and turns a hitting shot into a spark.
 #include "objects/shots.h"
 
-#include "enemies/framework.h"
-
+#include <algorithm>
 #include <cstdint>
 
 #include "enemies/framework.h"
@@ -76,14 +75,95 @@ bool ShotTouches(const GameObject& s, const GameObject& e) {
   return (dx < 0 ? -dx : dx) < double(reachX) && (dy < 0 ? -dy : dy) < double(reachY);
 }
 
+// The enemies a shot can hit, gathered once per shot update. While the shots move nothing
+// moves an enemy or changes its box or class: a hit only takes hp, and a kill only turns the
+// enemy from state 2 to 3. So the boxes are copied once, in slot order, and sorted into
+// bands of height by a counting sort that keeps that order; a shot then looks only at the
+// bands its reach covers, and the lowest slot it touches is the one every shot of this
+// game has always hit. Enemies on a deeper plane are hit where they are drawn, which the
+// bands do not follow: they stay in a list of their own.
+struct ShotTargets {
+  static constexpr int kBandShift = 15;  // 32 pixels a band
+  static constexpr int kBands = 64;      // 2048 pixels from kTop; beyond, the end bands
+  static constexpr int kTop = -512 * 1024;
+
+  struct Box {
+    int slot, x, y, z, hitW, hitH;
+  };
+  Box box[kPoolSlots];                   // plane enemies, by band, slot order within a band
+  int bandStart[kBands + 1];
+  int maxHitH;
+  int deep[kPoolSlots];                  // deeper-plane enemies, slot order
+  int deepCount;
+  bool alive[kPoolSlots];                // by enemy slot: still in state 2
+
+  static int Band(int y) {
+    const int64_t b = (int64_t(y) - kTop) >> kBandShift;
+    return b < 0 ? 0 : b >= kBands ? kBands - 1 : int(b);
+  }
+};
+ShotTargets targets;
+
+void GatherShotTargets() {
+  int count[ShotTargets::kBands] = {};
+  const int n = enemyPool.capacity < kPoolSlots ? enemyPool.capacity : kPoolSlots;
+  targets.deepCount = 0;
+  targets.maxHitH = 0;
+  for (int i = 0; i < n; ++i) {
+    const GameObject& e = enemyPool.slot[i];
+    targets.alive[i] = e.state == 2 && e.hitClass >= 2;
+    if (!targets.alive[i]) continue;
+    if (e.hitClass > 10) {
+      targets.deep[targets.deepCount++] = i;
+      continue;
+    }
+    ++count[ShotTargets::Band(e.y)];
+    if (e.hitH > targets.maxHitH) targets.maxHitH = e.hitH;
+  }
+  int at = 0;
+  for (int b = 0; b < ShotTargets::kBands; ++b) {
+    targets.bandStart[b] = at;
+    at += count[b];
+  }
+  targets.bandStart[ShotTargets::kBands] = at;
+  int fill[ShotTargets::kBands];
+  for (int b = 0; b < ShotTargets::kBands; ++b) fill[b] = targets.bandStart[b];
+  for (int i = 0; i < n; ++i) {
+    const GameObject& e = enemyPool.slot[i];
+    if (!targets.alive[i] || e.hitClass > 10) continue;
+    targets.box[fill[ShotTargets::Band(e.y)]++] = {i, e.x, e.y, e.z, e.hitW, e.hitH};
+  }
+}
+
 // The first live, shootable enemy the shot touches (lowest slot wins), or -1.
 int FindHitEnemy(const GameObject& s) {
-  for (int i = 0; i < enemyPool.capacity; ++i) {
-    const GameObject& e = enemyPool.slot[i];
-    if (e.state != 2 || e.hitClass < 2) continue;
-    if (ShotTouches(s, e)) return i;
+  int best = kPoolSlots;
+  // Every box the shot can reach lies within the largest reach in height of its centre.
+  const int64_t reach = (int64_t(targets.maxHitH) + s.hitH) * 1024;
+  const int first = ShotTargets::Band(int(std::max<int64_t>(int64_t(s.y) - reach, INT32_MIN)));
+  const int last = ShotTargets::Band(int(std::min<int64_t>(int64_t(s.y) + reach, INT32_MAX)));
+  for (int b = first; b <= last; ++b) {
+    for (int k = targets.bandStart[b]; k < targets.bandStart[b + 1]; ++k) {
+      const ShotTargets::Box& e = targets.box[k];
+      if (e.slot >= best) break;  // the rest of the band comes later in the pool
+      if (!targets.alive[e.slot]) continue;
+      const int64_t reachX = (int64_t(s.hitW) + e.hitW) * 1024;
+      const int64_t reachY = (int64_t(e.hitH) + s.hitH) * 1024;
+      if (Abs64(int64_t(s.x) - e.x) < reachX && Abs64(int64_t(s.y) - e.y) < reachY &&
+          Abs64(int64_t(s.z) - e.z) < 0x8000) {
+        best = e.slot;
+        break;
+      }
+    }
   }
-  return -1;
+  for (int k = 0; k < targets.deepCount && targets.deep[k] < best; ++k) {
+    const int i = targets.deep[k];
+    if (targets.alive[i] && ShotTouches(s, enemyPool.slot[i])) {
+      best = i;
+      break;
+    }
+  }
+  return best < kPoolSlots ? best : -1;
 }
 
 void DestroyEnemy(int enemySlot) {
@@ -135,7 +215,10 @@ void StepFlyingShot(GameObject& s) {
   }
   // A shot leaving the field this frame may still hit on its way out.
   int e = FindHitEnemy(s);
-  if (e >= 0) HitEnemy(s, e);
+  if (e >= 0) {
+    HitEnemy(s, e);
+    targets.alive[e] = enemyPool.slot[e].state == 2;
+  }
   s.handle = SequenceImage(shotSeqs, s.sequence, s.frame);
 }
 
@@ -179,6 +262,7 @@ void SpawnSideGunShot(int slot) {
 }
 
 void UpdatePlayerShots() {
+  GatherShotTargets();
   for (int i = 0; i < shotPool.capacity; ++i) {
     GameObject& s = shotPool.slot[i];
     if (s.state == 1) {

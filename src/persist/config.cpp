@@ -130,7 +130,7 @@ void SaveConfig() {
 }
 
 void LoadConfig() {
-  std::string path = SaveFolderPath(kConfigFileName);
+  std::string path = SaveReadPath(kConfigFileName);
   FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
   if (!f) {
     // "CONFIGﾌｧｲﾙｶﾞｱﾘﾏｾﾝ" / "ｼﾝｷｻｸｾｲｼﾏｽ": no configuration file, making a new one.

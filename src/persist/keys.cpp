@@ -33,7 +33,7 @@ void DefaultKeys() {
 }
 
 void LoadKeys() {
-  std::string path = SaveFolderPath(kKeyFile);
+  std::string path = SaveReadPath(kKeyFile);
   FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
   if (!f) {
     DefaultKeys();

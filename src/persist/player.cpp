@@ -1,5 +1,10 @@
 #include "persist/player.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -15,26 +20,48 @@ namespace {
 
 bool IsBlank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
-// The first whitespace-delimited word of a file, at most size - 1 bytes of it (the rest of a
-// longer word is dropped). -1 when the file cannot be opened; an empty file gives "".
+// The first whitespace-delimited word of a file, at most size - 1 bytes of it; *cut tells
+// whether the word went on. Only a regular file is read (a FIFO or a device in its place
+// would block start-up or never end), and only the bytes the field can hold: some blanks
+// before the word, the word, and one byte more to see whether it ends. -1 when the file
+// cannot be opened or is not a regular file; an empty file gives "".
 int ReadFirstWord(const std::string& path, char* out, int size, bool* cut) {
   out[0] = 0;
   if (cut) *cut = false;
-  FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
-  if (!f) return -1;
-  int c;
-  while ((c = std::fgetc(f)) != EOF && IsBlank(c)) {
+  if (path.empty()) return -1;
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return -1;
   }
+  constexpr int kLeadingBlanks = 256;
+  char bytes[kLeadingBlanks + kServerAddressSize + 1];
+  const int want = kLeadingBlanks + (size < kServerAddressSize ? size : kServerAddressSize);
+  int got = 0;
+  for (ssize_t n; got < want && (n = read(fd, bytes + got, size_t(want - got))) != 0;) {
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
+    got += int(n);
+  }
+  close(fd);
+  int i = 0;
+  while (i < got && IsBlank(static_cast<unsigned char>(bytes[i]))) ++i;
   int n = 0;
-  for (; c != EOF && !IsBlank(c); c = std::fgetc(f)) {
+  for (; i < got && !IsBlank(static_cast<unsigned char>(bytes[i])); ++i) {
     if (n < size - 1) {
-      out[n++] = char(c);
-    } else if (cut) {
-      *cut = true;
+      out[n++] = bytes[i];
+    } else {
+      if (cut) *cut = true;
+      break;
     }
   }
+  // A word still going where the bytes read end may go on in the file.
+  if (i == got && got == want && n > 0 && cut) *cut = true;
   out[n] = 0;
-  std::fclose(f);
   return 0;
 }
 
@@ -42,11 +69,8 @@ int ReadFirstWord(const std::string& path, char* out, int size, bool* cut) {
 // went elsewhere; the address file is only read, so either place will do.
 std::string AddressFilePath() {
   std::string path = SaveFolderPath("url.txt");
-  FILE* probe = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
-  if (probe) {
-    std::fclose(probe);
-    return path;
-  }
+  struct stat info;
+  if (!path.empty() && stat(path.c_str(), &info) == 0) return path;  // opening could block
   char own[4096];
   return ResolveGamePath("save\\url.txt", own, sizeof own) == 0 ? own : path;
 }
@@ -57,7 +81,7 @@ void LoadPlayerName() {
   // Only the name entry's 8 characters have room in the ranking's and replays' name fields;
   // a longer hand-written name is cut there.
   char word[kPlayerNameLength + 1];
-  if (ReadFirstWord(SaveFolderPath("name.dat"), word, sizeof word, nullptr) != 0) {
+  if (ReadFirstWord(SaveReadPath("name.dat"), word, sizeof word, nullptr) != 0) {
     std::strcpy(playerName, "TEST");
     return;
   }

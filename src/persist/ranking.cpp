@@ -18,9 +18,10 @@
 namespace {
 
 constexpr const char* kRankingFile = "rank_list.dat";
-// No check value, even with a stray line end, makes a ranking file longer than this; a
-// longer one is damaged and is not read on into memory.
-constexpr size_t kLongestFile = size_t(kRankingRowsBytes) + 64;
+// The check value is read the way a formatted read takes a number, which stops at the first
+// byte that is not part of it; whatever follows is never looked at. Only this much of the
+// file after the rows is read, so a huge file cannot fill the memory.
+constexpr size_t kTailBytes = 65536;
 
 // Two lines of font 1 in the top-left corner for a number of frames: how the ranking tells
 // the player what it did with its file.
@@ -32,22 +33,21 @@ void ShowRankingNotice(const char* first, const char* second, int frames) {
   }
 }
 
-// The check value follows the rows as decimal text: an optional minus and up to ten digits,
-// within an int, perhaps followed by a line end someone's editor added. Anything else,
-// including nothing at all, is no check value. 0 or -1.
+// The check value after the rows, taken as a formatted read of a decimal int takes it:
+// blanks skipped, an optional sign, the digits, and nothing after them looked at (editors
+// add line ends, other tools blanks or junk). -1 when there are no digits, or more than any
+// int the file could hold.
 int ParseCheckValue(const uint8_t* p, const uint8_t* end, int* value) {
-  bool negative = p < end && *p == '-';
-  if (negative) ++p;
+  while (p < end && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) ++p;
+  const bool negative = p < end && *p == '-';
+  if (p < end && (*p == '-' || *p == '+')) ++p;
   long long v = 0;
   int digits = 0;
   for (; p < end && *p >= '0' && *p <= '9'; ++p, ++digits) {
-    if (digits == 10) return -1;
     v = v * 10 + (*p - '0');
+    if (v > 2147483648LL) return -1;  // beyond every int, however many digits follow
   }
   if (digits == 0) return -1;
-  for (; p < end; ++p) {
-    if (*p != '\n' && *p != '\r' && *p != ' ' && *p != '\t') return -1;
-  }
   if (negative) v = -v;
   if (v < INT32_MIN || v > INT32_MAX) return -1;
   *value = static_cast<int>(v);
@@ -166,7 +166,7 @@ int DecodeRanking(const std::vector<uint8_t>& bytes, RankingTable& table) {
 }
 
 int LoadRanking(RankingTable& table) {
-  std::string path = SaveFolderPath(kRankingFile);
+  std::string path = SaveReadPath(kRankingFile);
   FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
   if (!f) {
     // "RANKINGﾌｧｲﾙｶﾞｱﾘﾏｾﾝ" (no ranking file), "ｻｸｾｲｼﾏｽ" (making one)
@@ -178,12 +178,13 @@ int LoadRanking(RankingTable& table) {
   }
   std::vector<uint8_t> bytes;
   uint8_t buffer[65536];
-  for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, f)) > 0;) {
+  const size_t longest = size_t(kRankingRowsBytes) + kTailBytes;
+  for (size_t got; bytes.size() < longest &&
+                   (got = std::fread(buffer, 1, std::min(sizeof buffer, longest - bytes.size()),
+                                     f)) > 0;)
     bytes.insert(bytes.end(), buffer, buffer + got);
-    if (bytes.size() > kLongestFile) break;
-  }
   std::fclose(f);
-  if (bytes.size() > kLongestFile || DecodeRanking(bytes, table) != 0) {
+  if (DecodeRanking(bytes, table) != 0) {
     // "RANKINGﾃﾞｰﾀｶﾞｺﾜﾚﾃｲﾏｽ" (the ranking data is damaged), "ｼｮｷｶｼﾏｽ" (starting afresh)
     ShowRankingNotice("RANKING\xC3\xDE\xB0\xC0\xB6\xDE\xBA\xDC\xDA\xC3\xB2\xCF\xBD",
                       "\xBC\xAE\xB7\xB6\xBC\xCF\xBD", 180);

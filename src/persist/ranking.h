@@ -79,11 +79,13 @@ struct RankingListState {
   int holdCount;  // passes something has been held
   int moveCount;  // cursor moves in this hold
   int pass;       // 0..1023, wrapping
+  int moved;      // 1 when this pass moved the cursor
 };
 enum RankingListAction { kRankingListStay = 0, kRankingListLeave = 1, kRankingListDetail = 2 };
 // One pass's input word; plays the sounds; the caller opens the detail when asked.
 int RankingListInput(RankingListState& list, int word, int mode);
 // The place shown on the list's first line, so the cursor stays in view.
 int RankingListFirst(int cursor);
-// 1 when this pass ends with a frame shown.
+// 1 when this pass ends with a frame shown. A pass that moves nothing always shows one: the
+// frame is where input is read, so a hold stuck at either end must still let go.
 int RankingListShowsPass(const RankingListState& list);

@@ -86,7 +86,10 @@ void RankingMenu() {
           default: leave = true; break;
         }
         latch = 1;
-      } else if (word & holdMask) {
+      }
+      // Not an else: with SHOT and HOLD on one button, the press carries out the item and
+      // leaves the menu as well.
+      if (word & holdMask) {
         PlayDecideSound();
         leave = true;
       }
@@ -111,6 +114,7 @@ int RankingListFirst(int cursor) {
 
 int RankingListInput(RankingListState& list, int word, int mode) {
   list.pass = (list.pass + 1) % 1024;
+  list.moved = 0;
   int action = kRankingListStay;
   if (!list.latch) {
     if ((word & 0x1) && list.cursor < kRankingPlaces - 1) {
@@ -118,11 +122,13 @@ int RankingListInput(RankingListState& list, int word, int mode) {
       PlayCursorSound();
       list.latch = 1;
       ++list.moveCount;
+      list.moved = 1;
     } else if ((word & 0x8) && list.cursor > 0) {
       --list.cursor;
       PlayCursorSound();
       list.latch = 1;
       ++list.moveCount;
+      list.moved = 1;
     } else if ((word & shotMask) && mode == 1) {
       PlayDecideSound();
       return kRankingListLeave;
@@ -146,8 +152,11 @@ int RankingListInput(RankingListState& list, int word, int mode) {
 }
 
 // A long hold scrolls faster by showing fewer of the passes: every one up to the 60th move,
-// then every eighth.
+// then every eighth. Only passes that move are skipped: once the cursor stands at the top or
+// the bottom, a held direction moves nothing, and a pass without a frame would never read
+// the input again.
 int RankingListShowsPass(const RankingListState& list) {
+  if (!list.moved) return 1;
   return list.moveCount < 60 || (list.moveCount > 60 && list.pass % 8 == 0);
 }
 

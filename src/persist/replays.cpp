@@ -26,7 +26,9 @@ std::string SlotPath(int slot) {
 
 // The whole of a slot file, or as much of it as there is; false when it cannot be opened.
 bool ReadSlotFile(int slot, std::vector<uint8_t>* bytes) {
-  std::string path = SlotPath(slot);
+  char name[32];
+  ReplaySlotFileName(slot, name, sizeof name);
+  std::string path = SaveReadPath(name);
   FILE* f = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
   if (!f) return false;
   bytes->assign(kReplayFileBytes, 0);
@@ -72,7 +74,8 @@ std::vector<uint8_t> EncodeReplay(const ReplayFile& header, const signed char* r
 
 ReplayFile DecodeReplayHeader(const std::vector<uint8_t>& bytes) {
   uint8_t head[kReplayHeaderBytes] = {};
-  std::memcpy(head, bytes.data(), std::min<size_t>(bytes.size(), sizeof head));
+  // An empty file has no data to copy from at all (its data() may be null).
+  if (!bytes.empty()) std::memcpy(head, bytes.data(), std::min<size_t>(bytes.size(), sizeof head));
   ReplayFile file{};
   std::memcpy(file.name, head, kReplayNameSize);
   file.name[kReplayNameSize - 1] = 0;  // a name that fills its field is cut, not run past

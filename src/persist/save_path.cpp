@@ -15,6 +15,7 @@ namespace {
 // The choice is made once per program folder: tests move the program folder, the game never.
 std::string decidedFor;  // the program folder's save/ the choice was made for
 std::string decided;     // the folder in use, with a trailing '/'; "" when none
+bool programReadOnly;    // tests: the program folder's save/ counts as not writable
 
 bool UsableFolder(const std::string& folder) {
   std::error_code error;
@@ -38,7 +39,7 @@ const std::string& SaveFolder() {
   if (programSave == decidedFor && !decidedFor.empty()) return decided;
   decidedFor = programSave;
   decided.clear();
-  if (!programSave.empty() && UsableFolder(programSave)) {
+  if (!programSave.empty() && !programReadOnly && UsableFolder(programSave)) {
     decided = programSave + "/";  // the usual place: nothing to say
     return decided;
   }
@@ -53,15 +54,41 @@ const std::string& SaveFolder() {
   return decided;
 }
 
+// The plain file name of a save path, or nullptr when it would reach out of the folder.
+const char* PlainName(const char* name) {
+  if (!name) return nullptr;
+  if (std::strncmp(name, "save\\", 5) == 0 || std::strncmp(name, "save/", 5) == 0) name += 5;
+  if (!*name || std::strchr(name, '/') || std::strchr(name, '\\') ||
+      std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+    return nullptr;
+  return name;
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code error;
+  return !path.empty() && std::filesystem::exists(path, error);
+}
+
 }  // namespace
 
 std::string SaveFolderPath(const char* name) {
+  name = PlainName(name);
   if (!name) return "";
-  if (std::strncmp(name, "save\\", 5) == 0 || std::strncmp(name, "save/", 5) == 0) name += 5;
-  // Only plain file names: nothing may reach out of the folder.
-  if (!*name || std::strchr(name, '/') || std::strchr(name, '\\') ||
-      std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
-    return "";
   const std::string& folder = SaveFolder();
   return folder.empty() ? "" : folder + name;
+}
+
+std::string SaveReadPath(const char* name) {
+  std::string path = SaveFolderPath(name);
+  if (path.empty() || FileExists(path)) return path;
+  char own[4096];
+  if (ResolveGamePath("save", own, sizeof own) != 0) return path;
+  const std::string programCopy = std::string(own) + "/" + PlainName(name);
+  if (programCopy == path || !FileExists(programCopy)) return path;
+  return programCopy;
+}
+
+void TreatProgramSaveAsReadOnly(bool readOnly) {
+  programReadOnly = readOnly;
+  decidedFor.clear();
 }

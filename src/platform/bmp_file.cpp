@@ -54,9 +54,10 @@ struct Channel {
   }
   uint32_t Expand(uint32_t px) const {
     if (!bits) return 0;
-    uint32_t v = (px & mask) >> shift;
-    uint32_t max = (1u << bits) - 1;
-    return (v * 255 + max / 2) / max;
+    // A mask may cover the whole 32 bits: widen before shifting and scaling.
+    const uint64_t v = (px & mask) >> shift;
+    const uint64_t max = (uint64_t(1) << bits) - 1;
+    return uint32_t((v * 255 + max / 2) / max);
   }
 };
 

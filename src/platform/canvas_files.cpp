@@ -29,3 +29,8 @@ int SaveDrawScreen(int x1, int y1, int x2, int y2, const char* path, int format)
   if (!path || ResolveGamePath(path, real, kMaxPath) != 0) return -1;
   return canvas::detail::SaveTargetRegion(x1, y1, x2, y2, real, format);
 }
+
+int SaveDrawScreenToFile(int x1, int y1, int x2, int y2, const char* realPath, int format) {
+  if (!realPath || !*realPath) return -1;
+  return canvas::detail::SaveTargetRegion(x1, y1, x2, y2, realPath, format);
+}

@@ -59,6 +59,8 @@ int CaptureScreenToImage(int x1, int y1, int x2, int y2, int image);
 int DeleteImage(int image);
 int DeleteAllImages();
 int SaveDrawScreen(int x1, int y1, int x2, int y2, const char* path, int format);  // 0 = BMP
+// The same to a real path, for the save files, whose folder the game chooses itself.
+int SaveDrawScreenToFile(int x1, int y1, int x2, int y2, const char* realPath, int format);
 int GetImageSize(int image, int* w, int* h);
 
 // ---- Sound --------------------------------------------------------------------------

@@ -99,12 +99,17 @@ void DrawVideoMemory() {
 }
 
 void DrawPoolCounts() {
+  // The overlay lists the player's side first, each with its bullets, then the rest; not
+  // the pools' own order.
+  static const PoolId kListed[kPoolCount] = {kFriendPool, kShotPool,     kEnemyPool,
+                                             kBulletPool, kParticlePool, kItemPool};
   int all = 0;
-  for (int p = 0; p < kPoolCount; ++p) {
+  for (int line = 0; line < kPoolCount; ++line) {
+    const int p = kListed[line];
     const int n = AliveCount(*allPools[p]);
     all += n;
-    DrawText(kFont, 496, 336 + 8 * p, poolNames[p]);
-    DrawNumber(n, 496, 336 + 8 * p, 18, 3);
+    DrawText(kFont, 496, 336 + 8 * line, poolNames[p]);
+    DrawNumber(n, 496, 336 + 8 * line, 18, 3);
   }
   DrawText(kFont, 496, 384, "ALL");
   DrawNumber(all, 496, 384, 18, 3);

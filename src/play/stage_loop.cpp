@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "enemies/framework.h"
 #include "objects/bullets.h"
@@ -13,6 +14,7 @@
 #include "objects/ship.h"
 #include "objects/shots.h"
 #include "persist/config.h"
+#include "persist/save_path.h"
 #include "platform/kit.h"
 #include "play/debug_state.h"
 #include "play/renderer.h"
@@ -165,8 +167,10 @@ void TakeScreenshot(StageControl& control) {
   GetLocalDateTime(&t);
   char path[64];
   ScreenshotPath(t, path, sizeof path);
-  // A picture that cannot be written is let go; the notice shows all the same.
-  SaveDrawScreen(0, 0, 480, 480, path, 0);
+  // Pictures go where the other save files go (the player's own folder when the program
+  // folder is read-only). One that cannot be written is let go; the notice shows all the same.
+  const std::string real = SaveFolderPath(path);
+  SaveDrawScreenToFile(0, 0, 480, 480, real.c_str(), 0);
   control.screenshotLatch = 1;
 }
 

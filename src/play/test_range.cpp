@@ -35,7 +35,6 @@ void ResetTestRangeGame() {
 void SetUpTestRange() {
   LoadCommonGraphics();
   SetUpStage();
-  vramMaxUsed = 0;
   // Stage set-up places the range's controller for a stage without a script; one more would
   // send every target twice.
   if (!RangeControllerPlaced()) PlaceTestRange();

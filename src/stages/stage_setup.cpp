@@ -6,6 +6,7 @@
 #include "objects/play_state.h"
 #include "objects/pools.h"
 #include "objects/ship.h"
+#include "play/hud.h"
 #include "play/stage_banner.h"
 #include "play/stage_state.h"
 #include "shell/sound.h"
@@ -60,6 +61,7 @@ void ClearStageSwitches() {
   shakeVX = shakeVY = 0;
   shakeTimer = 0;
   cmx = 0;
+  vramMaxUsed = 0;  // the HUD's "MAX" counts per stage
 }
 
 // Keeps to the ship's depth; the renderer draws the player's shots where it falls in the

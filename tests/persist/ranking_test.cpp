@@ -108,9 +108,11 @@ TEST(RankingFile, DamagedFilesAreRefused) {
       {"no check value", rowsWith("")},
       {"wrong check value", rowsWith("6")},
       {"not a number", rowsWith("five")},
-      {"number with garbage", rowsWith("5x")},
       {"only a sign", rowsWith("-")},
-      {"too many digits", rowsWith("00000000005")},
+      {"only blanks", rowsWith(" \r\n")},
+      {"the value negated", rowsWith("-5")},
+      {"junk before the value", rowsWith("x5")},
+      {"beyond an int, 5 when cut to 32 bits", rowsWith("4294967301")},
   };
   for (const auto& c : cases) {
     auto table = NewTable();
@@ -118,8 +120,25 @@ TEST(RankingFile, DamagedFilesAreRefused) {
     EXPECT_EQ(DecodeRanking(c.bytes, *table), -1) << c.what;
     EXPECT_EQ(table->rows[9].score[0], 42) << c.what;
   }
-  auto table = NewTable();
-  EXPECT_EQ(DecodeRanking(rowsWith("5\r\n"), *table), 0) << "a line end after the value";
+}
+
+// The check value is read as a formatted read takes a number: blanks before it, a sign, and
+// anything at all after its digits leave a good file good.
+TEST(RankingFile, AnythingAfterTheCheckValueIsLeftUnread) {
+  auto good = NewTable();
+  good->rows[3].score[0] = 777;
+  good->rows[0].fps[7] = 5;
+  const std::vector<uint8_t> bytes = EncodeRanking(*good);  // rows, then "5"
+  std::string junk(200, 'x');
+  junk[7] = '\0';
+  for (const std::string& tail : std::vector<std::string>{"5\r\n", " 5", "\n\t5", "+5", "5x", "5 6", "00000000005",
+                                 "5" + junk, "5" + std::string(100, ' ')}) {
+    std::vector<uint8_t> b(bytes.begin(), bytes.begin() + kRankingRowsBytes);
+    b.insert(b.end(), tail.begin(), tail.end());
+    auto table = NewTable();
+    EXPECT_EQ(DecodeRanking(b, *table), 0) << tail.substr(0, 12);
+    EXPECT_EQ(table->rows[3].score[0], 777) << tail.substr(0, 12);
+  }
 }
 
 TEST(RankingFile, NamesAndDatesAreCutToTheirFields) {
@@ -239,6 +258,15 @@ TEST_F(RankingScreens, GoodFileLoadsSilently) {
   EXPECT_EQ(LoadRanking(*table), kRankingLoaded);
   EXPECT_EQ(Frames(), 0);
   EXPECT_EQ(table->rows[3].score[0], 1234);
+  // Far more after the value than the loader reads is still the same good file.
+  std::vector<uint8_t> bytes = ReadAll(RankingPath());
+  bytes.resize(bytes.size() + 200000, 'z');
+  WriteAll(RankingPath(), bytes);
+  table = NewTable();
+  EXPECT_EQ(LoadRanking(*table), kRankingLoaded);
+  EXPECT_EQ(Frames(), 0);
+  EXPECT_EQ(table->rows[3].score[0], 1234);
+  EXPECT_EQ(ReadAll(RankingPath()), bytes) << "left as it was";
 }
 
 TEST_F(RankingScreens, ResetEmptiesTheFileAtOnce) {
@@ -356,6 +384,39 @@ TEST(RankingList, HeldDownRepeatsAfter31FramesThenScrollsEightAFrame) {
   EXPECT_EQ(list.moveCount, 0);
 }
 
+// A hold that runs the cursor into the top or the bottom moves nothing more; every such pass
+// must show a frame, or the input that would end the hold is never read. The 60th move
+// landing on an end was the hang: tap down 60 times to place 61, then hold up.
+TEST(RankingList, AHoldStuckAtEitherEndStillShowsFrames) {
+  DefaultKeys();
+  const struct {
+    int start;
+    int word;  // the held direction
+  } cases[] = {
+      {60, 0x8},   // exactly 60 moves up onto place 1
+      {195, 0x1},  // exactly 60 moves down onto place 256
+      {59, 0x8},   // 59 moves: still every pass shown when it arrives
+      {61, 0x8},   // 61 moves: in the eight-a-frame scroll when it arrives
+      {150, 0x8}, {100, 0x1},
+      {0, 0x8},    // nothing to move from the start
+      {255, 0x1},
+  };
+  for (const auto& c : cases) {
+    RankingListState list{};
+    list.cursor = c.start;
+    const int edge = c.word == 0x8 ? 0 : 255;
+    int pass = 0;
+    for (; pass < 3000 && list.cursor != edge; ++pass) RankingListInput(list, c.word, 0);
+    ASSERT_EQ(list.cursor, edge) << c.start;
+    // Still held at the end: no pass goes by without a frame.
+    for (int k = 0; k < 20; ++k) {
+      RankingListInput(list, c.word, 0);
+      EXPECT_TRUE(RankingListShowsPass(list)) << "start " << c.start << ", pass " << k;
+    }
+    EXPECT_EQ(list.cursor, edge);
+  }
+}
+
 TEST(RankingList, ShotOpensTheDetailLocallyAndLeavesTheNetList) {
   DefaultKeys();
   RankingListState list{};
@@ -378,6 +439,22 @@ TEST_F(RankingScreens, MenuResetEmptiesTheRankingAtOnce) {
       "6 0x20\n");  // HOLD leaves
   RankingMenu();
   EXPECT_EQ(Frames(), 6);
+  EXPECT_EQ(ReadAll(RankingPath()), EncodeRanking(*NewTable()));
+}
+
+// SHOT and HOLD may share a button; the menu then carries out the item and leaves on the
+// same press.
+TEST_F(RankingScreens, ShotAndHoldOnOneButtonActAndLeave) {
+  auto stored = NewTable();
+  stored->rows[0].score[0] = 1234;
+  ASSERT_EQ(SaveRanking(*stored), 0);
+  holdMask = shotMask;
+  Script(
+      "2 0x1\n"    // RANKING RESET
+      "4 0x10\n");  // resets and leaves
+  RankingMenu();
+  DefaultKeys();
+  EXPECT_EQ(Frames(), 4);
   EXPECT_EQ(ReadAll(RankingPath()), EncodeRanking(*NewTable()));
 }
 

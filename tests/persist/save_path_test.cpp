@@ -10,6 +10,11 @@
 #include <optional>
 #include <string>
 
+#include "persist/config.h"
+#include "persist/file_bytes.h"
+#include "persist/keys.h"
+#include "persist/player.h"
+#include "persist/ranking.h"
 #include "platform/scratch_folder.h"
 
 namespace {
@@ -86,6 +91,56 @@ TEST(SavePath, NoFolderAtAllGivesNoPath) {
   ScopedEnv xdg("XDG_DATA_HOME", nullptr);
   ScopedEnv homeVar("HOME", nullptr);
   EXPECT_EQ(SaveFolderPath("config.dat"), "");
+}
+
+// An installed game whose folder has become read-only, with the player's saves in it: they
+// stay in use. Each is read from the program folder until the first write puts its copy in
+// the player's folder, which is read from then on; the program folder is never written.
+TEST(SavePath, AReadOnlyProgramFolderKeepsItsSavesInUse) {
+  ScratchFolder program;
+  ScratchFolder user;
+  kit::SetProgramFolder(program.Path());
+  ScopedEnv xdg("XDG_DATA_HOME", user.Path().c_str());
+  const std::string own = program.Path() + "/save/", theirs = user.Path() + "/kestrune2/save/";
+
+  auto ranking = std::make_unique<RankingTable>();
+  ranking->rows[0].score[0] = 98765;
+  fs::create_directories(own);
+  WriteAll(own + "rank_list.dat", EncodeRanking(*ranking));
+  program.Write("save/name.dat", "AYAME");
+  program.Write("save/key.dat", std::string("\x40\0\0\0\x10\0\0\0", 8));
+  ConfigDefaults();
+  configFile.playFrames = 4321;
+  WriteAll(own + "config.dat", EncodeConfig(configFile));
+  configFile.playFrames = 0;
+
+  TreatProgramSaveAsReadOnly(true);
+  EXPECT_EQ(SaveFolderPath("name.dat"), theirs + "name.dat");
+  EXPECT_EQ(SaveReadPath("name.dat"), own + "name.dat");
+  EXPECT_EQ(SaveReadPath("replay_01.dat"), theirs + "replay_01.dat") << "in neither folder";
+
+  LoadPlayerName();
+  EXPECT_STREQ(playerName, "AYAME");
+  LoadKeys();
+  EXPECT_EQ(shotMask, 0x40);
+  EXPECT_EQ(holdMask, 0x10);
+  LoadConfig();
+  EXPECT_EQ(configFile.playFrames, 4321) << "read, not made afresh";
+  auto read = std::make_unique<RankingTable>();
+  EXPECT_EQ(LoadRanking(*read), kRankingLoaded);
+  EXPECT_EQ(read->rows[0].score[0], 98765);
+
+  read->rows[1].score[0] = 5;
+  ASSERT_EQ(SaveRanking(*read), 0);
+  EXPECT_EQ(SaveReadPath("rank_list.dat"), theirs + "rank_list.dat");
+  EXPECT_EQ(ReadAll(own + "rank_list.dat"), EncodeRanking(*ranking)) << "left as it was";
+  read = std::make_unique<RankingTable>();
+  EXPECT_EQ(LoadRanking(*read), kRankingLoaded);
+  EXPECT_EQ(read->rows[1].score[0], 5);
+
+  TreatProgramSaveAsReadOnly(false);
+  DefaultKeys();
+  ConfigDefaults();
 }
 
 }  // namespace

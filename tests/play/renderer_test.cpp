@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -14,7 +15,10 @@
 #include "platform/canvas.h"
 #include "platform/driver.h"
 #include "platform/kit.h"
+#include "play/debug_state.h"
 #include "play/hud.h"
+#include "platform/kit_core.h"
+#include "shell/bitmap_text.h"
 
 namespace {
 
@@ -342,6 +346,51 @@ TEST(HudTest, TheShieldGaugeShowsSecondsAndHundredthsOfItsStrength) {
     const ShieldDigits g = ShieldGaugeDigits(c.wt);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(g.d[i], c.d[i]) << c.wt << " digit " << i;
   }
+}
+
+// The debug overlay lists the live counts FRIEND, FRIEND BULLET, ENEMY, ENEMY BULLET,
+// PARTICLE, ITEM, one line of 8 pixels each from y = 336, then ALL. With live objects in one
+// pool alone, only that pool's line and ALL may change against empty pools.
+TEST(HudTest, TheDebugOverlayListsThePoolsInItsOwnOrder) {
+  DriverOptions headless;
+  headless.headless = true;
+  headless.unpaced = true;
+  ConfigureKit(headless);
+  kit::SetProgramFolder(K2_PROGRAM_DIR);
+  ASSERT_EQ(InitKit(), 0);
+  LoadFonts();
+  SetPoolCapacities();
+  const int savedDebug = debugMode;
+  debugMode = 1;
+  auto overlay = [] {
+    ClearScreen();
+    DrawHud();
+    const uint32_t* px = canvas::ScreenPixels();
+    return std::vector<uint32_t>(px + 336 * canvas::kScreenW, px + 392 * canvas::kScreenW);
+  };
+  ClearAllPools();
+  const std::vector<uint32_t> empty = overlay();
+  const struct {
+    ObjectPool* pool;
+    int line;
+  } cases[] = {{&friendPool, 0},   {&shotPool, 1},     {&enemyPool, 2},
+               {&bulletPool, 3},   {&particlePool, 4}, {&itemPool, 5}};
+  for (const auto& c : cases) {
+    ClearAllPools();
+    for (int slot = 10; slot < 17; ++slot) c.pool->slot[slot].state = 1;
+    const std::vector<uint32_t> shown = overlay();
+    for (int line = 0; line < 7; ++line) {
+      const bool same = std::equal(shown.begin() + line * 8 * canvas::kScreenW,
+                                   shown.begin() + (line + 1) * 8 * canvas::kScreenW,
+                                   empty.begin() + line * 8 * canvas::kScreenW);
+      EXPECT_EQ(same, line != c.line && line != 6) << "pool on line " << c.line << ", line " << line;
+    }
+  }
+  ClearAllPools();
+  debugMode = savedDebug;
+  EndKit();
+  ConfigureKit(DriverOptions{});
+  kit::SetProgramFolder("");
 }
 
 }  // namespace

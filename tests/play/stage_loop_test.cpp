@@ -15,6 +15,7 @@
 #include "platform/driver.h"
 #include "platform/kit.h"
 #include "platform/kit_internal.h"
+#include "persist/save_path.h"
 #include "platform/scratch_folder.h"
 #include "play/debug_state.h"
 #include "play/stage_state.h"
@@ -370,6 +371,32 @@ TEST_F(StageLoopTest, AScreenshotIsTakenOncePerPressAndAnnounced) {
   char path[64];
   ScreenshotPath(when, path, sizeof path);
   EXPECT_STREQ(path, "save\\20110813140509.bmp");
+}
+
+// On a read-only install the pictures go to the player's own save folder with the rest.
+TEST_F(StageLoopTest, AScreenshotGoesWhereTheSaveFilesGo) {
+  ScratchFolder user;
+  kit::SetProgramFolder(folder.Path());
+  const char* old = std::getenv("XDG_DATA_HOME");
+  const std::string kept = old ? old : "";
+  setenv("XDG_DATA_HOME", user.Path().c_str(), 1);
+  TreatProgramSaveAsReadOnly(true);
+  Script("1 0x800\n");
+  Iterate(1);
+  TreatProgramSaveAsReadOnly(false);
+  if (old) setenv("XDG_DATA_HOME", kept.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
+
+  int pictures = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(user.Path() + "/kestrune2/save")) {
+    EXPECT_EQ(entry.path().extension(), ".bmp");
+    ++pictures;
+  }
+  EXPECT_EQ(pictures, 1);
+  std::error_code ignored;
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() + "/save", ignored) &&
+               !std::filesystem::is_empty(folder.Path() + "/save", ignored));
 }
 
 TEST_F(StageLoopTest, DebugKeysSwitchTheDumpsAndTheWeaponAndClearTheStage) {

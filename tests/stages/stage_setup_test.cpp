@@ -17,6 +17,7 @@
 #include "platform/mixer.h"
 #include "platform/scratch_folder.h"
 #include "platform/sound_fixture.h"
+#include "play/hud.h"
 #include "play/stage_state.h"
 #include "shell/sound.h"
 #include "stages/graphics_registry.h"
@@ -121,6 +122,7 @@ TEST_F(StageSetupTest, AnUnlistedStageHasTheShipTheAnchorAndTheTitleTune) {
   shakeTimer = 20;
   cmx = -12;
   mapWide = 320;
+  vramMaxUsed = 123456;
   // ... and what an unlisted stage leaves alone.
   tileMaps[0].spawnCount = 3;
   checkpointIndex = 7;
@@ -168,6 +170,7 @@ TEST_F(StageSetupTest, AnUnlistedStageHasTheShipTheAnchorAndTheTitleTune) {
   EXPECT_EQ(shakeX | shakeY | shakeVX | shakeVY | shakeTimer, 0);
   EXPECT_EQ(cmx, 0);
   EXPECT_EQ(mapWide, 192);
+  EXPECT_EQ(vramMaxUsed, 0) << "the HUD's MAX starts over each stage";
 
   EXPECT_EQ(tileMaps[0].spawnCount, 3);
   EXPECT_EQ(checkpointIndex, 7);
