@@ -141,7 +141,8 @@ void HiveFloor(Surface* s) {
     // Fluid pools fill the hollows flat and shiny; bone knots stand out of the flesh above them.
     const float pool = Smooth(0.40f, 0.34f, lump);
     h = Lerp(h, 22.0f * 0.36f, pool);
-    const bool dry = pool < 0.05f;
+    // A knot stands whole or not at all: judged by the ground at its middle.
+    const bool dry = Smooth(0.40f, 0.34f, s->Noise(node.sx, node.sy, 96.0f, 4, 11)) < 0.05f;
     const float q = node.f1 / 15.0f;
     const float nodule = hasNode && dry ? std::sqrt(Clamp01(1.0f - q * q)) : 0.0f;
     const float collar = hasNode && dry ? Smooth(13.0f, 16.0f, node.f1) * (1.0f - Smooth(16.0f, 22.0f, node.f1)) : 0.0f;

@@ -69,7 +69,8 @@ void Stamp(Surface* s, float cx, float cy, float rx, float ry, const LocalFn& fn
   // A shape wider than a wrapping surface meets itself: each pixel then takes the copy it
   // lies deepest in, once.
   const bool overlaps = (s->wrapX && x1 - x0 + 1 > s->w) || (s->wrapY && y1 - y0 + 1 > s->h);
-  std::vector<Local> nearest;
+  // Kept between stamps: the generator is single-threaded and these are large.
+  static std::vector<Local> nearest;
   if (overlaps) {
     nearest.assign(static_cast<size_t>(s->w) * static_cast<size_t>(s->h), Local{1e9f, 0.0f, 0.0f});
     for (int vy = y0; vy <= y1; ++vy) {

@@ -40,14 +40,14 @@ void Frame(Surface* s, float cx, float cy, float hw, float hh, float band, float
 
 // Sinew that has crept over a machine: a tapering cord with a few tendrils of its own.
 void Creeper(Surface* s, const std::vector<float>& path, float r, float height, uint32_t seed) {
-  TubePath(s, path, r, r * 0.3f, Raise(kSinewStuff, height, r));
+  TubePath(s, path, r, r * 0.5f, Raise(kSinewStuff, height, r));
   const size_t n = path.size() / 2;
   for (size_t i = 1; i + 1 < n; i += 2) {
     const float x = path[2 * i], y = path[2 * i + 1];
     const float a = Jit(seed, static_cast<uint32_t>(i), 77) * 2.0f * kPi;
     const float len = r * (2.5f + 2.0f * Jit(seed, static_cast<uint32_t>(i), 78));
     TubePath(s, {x, y, x + len * 0.6f * std::cos(a), y + len * 0.6f * std::sin(a), x + len * std::cos(a + 0.5f), y + len * std::sin(a + 0.5f)},
-             r * 0.45f, r * 0.15f, Raise(kSinewStuff, height * 0.8f, r * 0.45f));
+             r * 0.55f, r * 0.3f, Raise(kSinewStuff, height * 0.8f, r * 0.55f));
   }
 }
 
@@ -155,6 +155,8 @@ void LiftDoor(Surface* s) {
   }
   // A bone spar grown through the leaf, the machine's old host showing.
   TubePath(s, {60, 232, 90, 170, 128, 128, 150, 70, 176, 26}, 9.0f, 6.0f, Raise(kBoneStuff, 8.0f, 8.0f));
+  Creeper(s, {128, 128, 150, 146, 164, 172, 184, 198, 196, 224}, 8.0f, 11.0f, 9);
+  Creeper(s, {128, 128, 104, 114, 88, 92, 70, 70, 60, 48}, 7.0f, 11.0f, 10);
   Disc(s, 128, 128, 16, Raise(kBoneStuff, 10.0f, 12.0f));
   // The handle.
   TubePath(s, {196, 104, 204, 110, 204, 146, 196, 152}, 4.0f, 4.0f, Raise(kBrassStuff, 8.0f, 4.0f));
@@ -257,6 +259,11 @@ void Gear(Surface* s, float cx, float cy, float r0, float r1, int teeth, int spo
         },
         Raise(stuff, 7.0f, 4.0f));
   Ring(s, cx, cy, r0 - 12, r0 - 4, Layer{stuff, 2.0f, 2.0f, false, false});
+  // The tips are worn bright where they mesh.
+  Layer worn{kBrassStuff, 0.0f, 1.0f};
+  worn.solid = false;
+  worn.tone = 0.8f;
+  Ring(s, cx, cy, r1 - 3.5f, r1 + 1.0f, worn);
   const float inner = r0 - 14, hub = r0 * 0.32f;
   Cut(s, cx, cy, inner, inner, [=](float x, float y) {
     float d = std::hypot(x, y);
