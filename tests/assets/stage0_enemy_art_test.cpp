@@ -208,7 +208,9 @@ TEST(Stage0BulletSheet, BulletsKeepWhiteCoresDarkRimsAndHuesAwayFromTheShipsTeal
       // Added images fade to nothing before their edge; drawn ones stop inside it.
       EXPECT_EQ(edgeInk, 0) << where;
       EXPECT_EQ(brightRim, 0) << where;
-      if (look.core) EXPECT_GT(white, 4) << where << ": no white core";
+      if (look.core) {
+        EXPECT_GT(white, 4) << where << ": no white core";
+      }
       EXPECT_GT(coloured, white) << where << ": hardly any colour around the core";
       EXPECT_EQ(tealish, 0) << where;
       if (look.opaque && n > 0) {

@@ -146,9 +146,11 @@ TEST_F(PlatformRidersTest, EveryRiderGoesTheFrameItsWalkerGoesWithoutPoints) {
     const int scoreBefore = score;
     Walker().state = walkerState;
     UpdateEnemies();
-    for (int i = 0; i < enemyPool.capacity; ++i)
-      if (i != kWalkerSlot) EXPECT_EQ(Enemy(i).state, 0) << "slot " << i << " type "
-                                                         << Enemy(i).type;
+    for (int i = 0; i < enemyPool.capacity; ++i) {
+      if (i != kWalkerSlot) {
+        EXPECT_EQ(Enemy(i).state, 0) << "slot " << i << " type " << Enemy(i).type;
+      }
+    }
     EXPECT_EQ(score, scoreBefore);
     EXPECT_EQ(AliveCount(itemPool), 0);
   }
@@ -177,7 +179,9 @@ TEST_F(PlatformRidersTest, TheSnakeIsAHeadWithTenSegmentsOfItsOwnGroup) {
   Run(60);
   Enemy(head).state = 3;
   UpdateEnemies();
-  for (int s : body) EXPECT_EQ(Enemy(s).state, 3);
+  for (int s : body) {
+    EXPECT_EQ(Enemy(s).state, 3);
+  }
 }
 
 TEST_F(PlatformRidersTest, AHitShortensASnakeLinkBy120AndItGrowsBackBy3PerFrame) {
@@ -262,7 +266,9 @@ TEST_F(PlatformRidersTest, TheGunshipRidesToTheTopEdgeLiftsOffSweepsBeamsAndDrop
     Walker().y += 2 * kPx;
     UpdateEnemies();
     ++frames;
-    if (Enemy(s).mode == 0) ASSERT_LE(Enemy(s).y, -64 * kPx);
+    if (Enemy(s).mode == 0) {
+      ASSERT_LE(Enemy(s).y, -64 * kPx);
+    }
   }
   ASSERT_EQ(Enemy(s).mode, 1);
   EXPECT_GT(Enemy(s).y, -64 * kPx);
@@ -290,7 +296,9 @@ TEST_F(PlatformRidersTest, TheGunshipRidesToTheTopEdgeLiftsOffSweepsBeamsAndDrop
   while (Enemy(s).state == 2 && frames < 600) {
     UpdateEnemies();
     ++frames;
-    if (Enemy(s).y >= -128 * kPx) ASSERT_NE(Enemy(left).state, 0);
+    if (Enemy(s).y >= -128 * kPx) {
+      ASSERT_NE(Enemy(left).state, 0);
+    }
   }
   EXPECT_EQ(Enemy(s).state, 0);
   EXPECT_EQ(Enemy(left).state, 0);

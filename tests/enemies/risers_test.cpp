@@ -81,7 +81,9 @@ TEST_F(RisersTest, TheDeepRiserRisesThroughThePlaneFiresItsFanAndLiftsOffWithIts
     ++frames;
     ASSERT_EQ(Enemy(s).hp, Enemy(s).hpMax) << "shot while still rising";
     ASSERT_LE(Enemy(s).z, playZ + 4000 * kPx);
-    if (Enemy(s).mode == 0) ASSERT_GE(Enemy(s).z, playZ);
+    if (Enemy(s).mode == 0) {
+      ASSERT_GE(Enemy(s).z, playZ);
+    }
   }
   ASSERT_EQ(Enemy(s).mode, 1);
   EXPECT_EQ(Enemy(s).z, playZ - zLimit);  // and no further
@@ -145,7 +147,9 @@ TEST_F(RisersTest, TheLowRiserClimbsInTheColumnItIsGivenFiresThreeFansAndLeaves)
   while (Enemy(s).state == 2 && frames < 2000) {
     UpdateEnemies();
     ++frames;
-    if (frames < 60) EXPECT_EQ(Enemy(s).mode, 0);
+    if (frames < 60) {
+      EXPECT_EQ(Enemy(s).mode, 0);
+    }
     const std::vector<GameObject> b = TakeBullets();
     if (!b.empty()) {
       ++fans;

@@ -114,12 +114,16 @@ TEST_F(Stage0ClimbersTest, TheSnakeGrowsASevenLinkTailWithPodsOnTheFirstAndGunsD
     EXPECT_EQ(l.histX[2], ropes[k].slack) << "link " << k + 1;
     EXPECT_EQ(l.sequence, ropes[k].sequence) << "link " << k + 1;
     // The strip it is drawn as ends where the next link hangs.
-    if (k < 6) EXPECT_EQ(l.auxB, ropes[k + 1].behind) << "link " << k + 1;
+    if (k < 6) {
+      EXPECT_EQ(l.auxB, ropes[k + 1].behind) << "link " << k + 1;
+    }
     EXPECT_GT(l.auxA, 0);
   }
   EXPECT_EQ(Enemy(LivePart(tail[0], 1)).type, kTailPod);
   EXPECT_EQ(Enemy(LivePart(tail[0], 2)).type, kTailPod);
-  for (int k = 1; k < 6; ++k) EXPECT_EQ(Enemy(LivePart(tail[k], 1)).type, kTailGun) << k + 1;
+  for (int k = 1; k < 6; ++k) {
+    EXPECT_EQ(Enemy(LivePart(tail[k], 1)).type, kTailGun) << k + 1;
+  }
   EXPECT_LT(LivePart(tail[6], 0), 0);  // the tail ends at link 7
   EXPECT_LT(LivePart(tail[6], 1), 0);
   EXPECT_EQ(SlotsOf(kTailGun, serial).size(), 5u);
@@ -194,10 +198,14 @@ TEST_F(Stage0ClimbersTest, TheTailDiesLinkByLinkAfterTheHead) {
     for (int k = 0; k < 7; ++k)
       if (dyingFrom[k] < 0 && Enemy(tail[k]).state == 3) dyingFrom[k] = frame;
   }
-  for (int k = 0; k < 7; ++k) ASSERT_GT(dyingFrom[k], 0) << "link " << k + 1;
+  for (int k = 0; k < 7; ++k) {
+    ASSERT_GT(dyingFrom[k], 0) << "link " << k + 1;
+  }
   // 16 frames from the frame it notices, that frame counted.
   EXPECT_EQ(dyingFrom[0], 16);
-  for (int k = 1; k < 7; ++k) EXPECT_EQ(dyingFrom[k] - dyingFrom[k - 1], 15) << "link " << k + 1;
+  for (int k = 1; k < 7; ++k) {
+    EXPECT_EQ(dyingFrom[k] - dyingFrom[k - 1], 15) << "link " << k + 1;
+  }
   // A limp link cannot be shot any more while it waits.
   EXPECT_EQ(Enemy(tail[6]).hitClass, 1);
 }
@@ -218,7 +226,9 @@ TEST_F(Stage0ClimbersTest, TheTailGunsFireOneAfterAnotherDownTheTail) {
     for (int g = 0; g < 5; ++g)
       if (first[g] < 0 && Enemy(guns[g]).counterA % 128 == 60) first[g] = frame;
   }
-  for (int g = 1; g < 5; ++g) EXPECT_EQ((first[g] - first[g - 1] + 128) % 128, 16) << g;
+  for (int g = 1; g < 5; ++g) {
+    EXPECT_EQ((first[g] - first[g - 1] + 128) % 128, 16) << g;
+  }
 }
 
 // ---- 177 -----------------------------------------------------------------------------------
@@ -243,7 +253,9 @@ TEST_F(Stage0ClimbersTest, TheArmCarrierFiresOnlyInTheLast300FramesOfItsClimb) {
       ASSERT_TRUE(bullet.wt == 0 || bullet.wt == 3 || bullet.wt == 6 || bullet.wt == 9);
       ++perDelay[bullet.wt];
     }
-    for (int d : {0, 3, 6, 9}) EXPECT_EQ(perDelay[d], 9);
+    for (int d : {0, 3, 6, 9}) {
+      EXPECT_EQ(perDelay[d], 9);
+    }
   }
   ASSERT_FALSE(volleyAt.empty());
   EXPECT_EQ(volleyAt.front(), 120 + 900 + 32);
@@ -332,7 +344,9 @@ TEST_F(Stage0ClimbersTest, ArmsAndSternHangOnTheBodyAndDieWithIt) {
 
   Enemy(c).state = 3;
   UpdateEnemies();
-  for (int s : segs) EXPECT_EQ(Enemy(s).state, 3);
+  for (int s : segs) {
+    EXPECT_EQ(Enemy(s).state, 3);
+  }
   EXPECT_EQ(Enemy(stern).state, 3);
   for (int s : segs) EXPECT_EQ(Enemy(s).power, 0);  // broken up, not shot down
 }

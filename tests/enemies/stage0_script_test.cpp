@@ -127,12 +127,18 @@ TEST_F(Stage0ScriptTest, EachAreaControllerMarksItsAreaLoadsItsSheetsAndSetsTheC
     EXPECT_EQ(checkpointArea, c.area);
     EXPECT_EQ(areaReached[0][c.area], 1);
     for (int a = 1; a <= 5; ++a)
-      if (a != c.area) EXPECT_EQ(areaReached[0][a], 0) << a;
-    for (int s : c.sheetSlots) EXPECT_EQ(graphSlots[s].loaded, 1) << "slot " << s;
+      if (a != c.area) {
+        EXPECT_EQ(areaReached[0][a], 0) << a;
+      }
+    for (int s : c.sheetSlots) {
+      EXPECT_EQ(graphSlots[s].loaded, 1) << "slot " << s;
+    }
     EXPECT_EQ(weaponMode, c.weapon);
     EXPECT_EQ(shotsDisabled, c.shots);
     EXPECT_EQ(inputDisabled, c.input);
-    if (c.effect >= 0) EXPECT_GE(effectHandles[c.effect], 0);
+    if (c.effect >= 0) {
+      EXPECT_GE(effectHandles[c.effect], 0);
+    }
     EXPECT_EQ(mapWide, c.mapWide);
     // Controllers are never touched and never shot.
     EXPECT_EQ(Enemy(slot).hitClass, 1);
@@ -235,7 +241,9 @@ TEST_F(Stage0ScriptTest, FromAnyAreaTheStagePlaysOnThroughEveryLaterArea) {
     std::vector<int> expected;
     for (int a = cc.startArea; a <= 5; ++a) expected.push_back(a);
     EXPECT_EQ(seen, expected) << "after " << f << " frames";
-    for (int a = 1; a <= 5; ++a) EXPECT_EQ(areaReached[0][a], a >= cc.startArea ? 1 : 0) << a;
+    for (int a = 1; a <= 5; ++a) {
+      EXPECT_EQ(areaReached[0][a], a >= cc.startArea ? 1 : 0) << a;
+    }
     TearDown();
   }
 }
@@ -457,7 +465,9 @@ TEST_F(Stage0ScriptTest, TheMapsPlaceOnlyStageZeroEnemiesWhereTheyCanBeSeen) {
         EXPECT_GE(column, 6) << r.type;
         EXPECT_LE(column, 9) << r.type;
       }
-      if (r.type == 160) EXPECT_LT((r.param == 255 ? 0 : r.param) / 16, 4);
+      if (r.type == 160) {
+        EXPECT_LT((r.param == 255 ? 0 : r.param) / 16, 4);
+      }
     }
   }
   EXPECT_EQ(glows, 1);

@@ -141,13 +141,17 @@ TEST_F(MenuListTest, TheSelectedItemGlowsUpIn16FramesAndALeftOneFadesIn16) {
   ResetMenuGlow();
   for (int frame = 1; frame <= 16; ++frame) {
     DrawMenuList(100, 3, 0, kLabels);
-    if (frame == 15) EXPECT_LT(menuGlow.current[0], 255);
+    if (frame == 15) {
+      EXPECT_LT(menuGlow.current[0], 255);
+    }
   }
   EXPECT_EQ(menuGlow.current[0], 255);
   EXPECT_EQ(menuGlow.current[1], 128);
   for (int frame = 1; frame <= 16; ++frame) {
     DrawMenuList(100, 3, 1, kLabels);
-    if (frame == 15) EXPECT_GT(menuGlow.current[0], 128);
+    if (frame == 15) {
+      EXPECT_GT(menuGlow.current[0], 128);
+    }
   }
   EXPECT_EQ(menuGlow.current[0], 128);
   EXPECT_EQ(menuGlow.current[1], 255);

@@ -130,7 +130,9 @@ TEST_F(TileMapsTest, MarkersAreParametersFrom224To254SortedByValue) {
     EXPECT_EQ(m.markers[i].column, columns[i]);
     EXPECT_EQ(m.markers[i].row, rows[i]);
   }
-  for (int i = 4; i < 32; ++i) EXPECT_EQ(m.markers[i].value, 254);
+  for (int i = 4; i < 32; ++i) {
+    EXPECT_EQ(m.markers[i].value, 254);
+  }
 
   Load(map, 0, 0);
   EXPECT_EQ(tileMaps[0].markerCount, 0);
@@ -146,7 +148,9 @@ TEST_F(TileMapsTest, MissingFileGivesAnEmptyMapThatIsNeverSolid) {
   EXPECT_EQ(m.markerCount, 0);
   EXPECT_EQ(m.markers[0].value, 254);
   for (int c = 0; c < 4; ++c)
-    for (int r = 0; r < 2; ++r) EXPECT_EQ(m.cells[c][r], 255);
+    for (int r = 0; r < 2; ++r) {
+      EXPECT_EQ(m.cells[c][r], 255);
+    }
 }
 
 TEST_F(TileMapsTest, ShortFilesReadAsFarAsTheyGo) {
@@ -267,7 +271,9 @@ TEST_F(MapCellHitTest, RotatedTestTurnsTheMapWithTheEnemy) {
     e.rad2 = c.rad2;
     MapCellResult r = MapCellHitRotated(6, e.x + c.dx * 1024, e.y + c.dy * 1024);
     EXPECT_EQ(r.hit, c.hit);
-    if (c.hit) EXPECT_EQ(r.column, c.column);
+    if (c.hit) {
+      EXPECT_EQ(r.column, c.column);
+    }
   }
 }
 
