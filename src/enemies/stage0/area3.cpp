@@ -129,25 +129,16 @@ void SetUpArea3(int slot) {
   LoadAreaSheet(kGallerySheet);
   FreeShipControls();
   mapWide = 320;
-  PlaceOnLayer(c, playZ + kGroundDepth);
-  c.yv = kGalleryScroll;
-  c.paramA = kGalleryMap;
-  c.paramB = 0;
-  c.spin = 0;
+  StartLayerWalk(c, playZ + kGroundDepth, kGalleryScroll, kGalleryMap);
   PlaceGalleryPieces(slot);
 }
 
 void StepArea3(int slot) {
   GameObject& c = Enemy(slot);
   switch (c.mode) {
-    case 0: {
-      int finished = 0;
-      // The map is drawn at the ship's scale: columns spread by the layer's depth land
-      // under the same screen column.
-      WalkSpawnList(slot, c.depthScale, &finished);
-      if (finished) SetMode(c, 1);
+    case 0:
+      StepLayerWalk(slot);
       break;
-    }
     case 1:
       c.wt += 1;
       if ((c.wt > 240 && PlacedStillAbout(slot) == 0) || c.wt > kLingerMax) {

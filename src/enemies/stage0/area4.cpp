@@ -104,23 +104,16 @@ void SetUpArea4(int slot) {
   LoadAreaSheet(kDeckSheet);
   FreeShipControls();
   mapWide = 320;
-  PlaceOnLayer(c, playZ + kDeckLayer);
-  c.yv = kDeckScroll;
-  c.paramA = kDeckMap;
-  c.paramB = 0;
-  c.spin = 0;
+  StartLayerWalk(c, playZ + kDeckLayer, kDeckScroll, kDeckMap);
   PlaceDeckPieces(slot);
 }
 
 void StepArea4(int slot) {
   GameObject& c = Enemy(slot);
   switch (c.mode) {
-    case 0: {
-      int finished = 0;
-      WalkSpawnList(slot, c.depthScale, &finished);
-      if (finished) SetMode(c, 1);
+    case 0:
+      StepLayerWalk(slot);
       break;
-    }
     case 1:
       // Map 3 places the core's glow (2022) near its end; if that record was lost to a full
       // pool the stage must still go on, so the controller places it itself.
@@ -158,13 +151,9 @@ void SetUpCoreGlow(int slot) {
   LoadAreaSheet(kBackdropCoreSheet);
   // Placed by the map in some column: the walk needs the middle, the glow too.
   g.x = 0;
-  PlaceOnLayer(g, playZ + kDeckLayer);
-  g.y = -1400 * kPx;
   const bool onDeck = IsEnemySlot(g.spawner) && Enemy(g.spawner).type == kStage0Area4;
-  g.yv = onDeck ? Enemy(g.spawner).yv : kDeckScroll;
-  g.paramA = kCoreMap;
-  g.paramB = 0;
-  g.spin = 0;
+  StartLayerWalk(g, playZ + kDeckLayer, onDeck ? Enemy(g.spawner).yv : kDeckScroll, kCoreMap);
+  g.y = -1400 * kPx;
   g.sequence = kSeqBackdropCore;
   g.frame = 0;
   g.drawKind = 1;
@@ -182,12 +171,9 @@ void StepCoreGlow(int slot) {
   GameObject& g = Enemy(slot);
   if (g.mode < 2 && g.alpha < kGlowAlpha) g.alpha += 1;
   switch (g.mode) {
-    case 0: {
-      int finished = 0;
-      WalkSpawnList(slot, g.depthScale, &finished);
-      if (finished) SetMode(g, 1);
+    case 0:
+      StepLayerWalk(slot);
       break;
-    }
     case 1:
       g.wt += 1;
       g.y += g.yv;

@@ -9,6 +9,7 @@
 #include "objects/pools.h"
 #include "play/stage_state.h"
 #include "shell/sound.h"
+#include "stages/layers_3d.h"
 
 // Slot fields a piece of scenery keeps (besides the drawing fields):
 //   paramC, paramD  the owner's slot and type; the chain runs while they still match
@@ -247,4 +248,19 @@ int StepScenery(int slot) {
     return 1;
   }
   return 0;
+}
+
+void StartLayerWalk(GameObject& c, int depth, int scroll, int map) {
+  PlaceOnLayer(c, depth);
+  c.yv = scroll;
+  c.paramA = map;
+  c.paramB = 0;
+  c.spin = 0;
+}
+
+void StepLayerWalk(int slot) {
+  GameObject& c = Enemy(slot);
+  int finished = 0;
+  WalkSpawnList(slot, c.depthScale, &finished);
+  if (finished) SetMode(c, 1);
 }

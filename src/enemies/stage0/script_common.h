@@ -26,6 +26,14 @@ int CountType(int type);
 // else -1.
 int SpawnOnce(int slot, int bit, int type, int part);
 
+// ---- walks of their own ----
+// A controller that walks a map itself on a deep layer: on the layer at `depth`, walking map
+// `map` at `scroll` per frame from its first record.
+void StartLayerWalk(GameObject& c, int depth, int scroll, int map);
+// One frame of that walk (the map is drawn at the ship's scale, so the columns are spread by
+// the layer's depth and land under the same screen column); mode 1 once every record is used.
+void StepLayerWalk(int slot);
+
 // ---- scenery ----
 // How a piece lies in the shaft.
 enum SceneryForm {
