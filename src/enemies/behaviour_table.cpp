@@ -37,6 +37,21 @@ extern const EnemyFamily kStage0Area4Family;  // enemies/stage0/area4.cpp
 extern const EnemyFamily kStage0Area5Family;  // enemies/stage0/area5.cpp
 extern const EnemyFamily kRisersFamily;  // enemies/stage1/risers.cpp
 extern const EnemyFamily kPlatformRidersFamily;  // enemies/stage1/platform_riders.cpp
+extern const EnemyFamily kStage1Area1Family;  // enemies/stage1/area1.cpp
+extern const EnemyFamily kStage1Area2Family;  // enemies/stage1/area2.cpp
+extern const EnemyFamily kStage1Area3Family;  // enemies/stage1/area3.cpp
+extern const EnemyFamily kStage1Area4Family;  // enemies/stage1/area4.cpp
+extern const EnemyFamily kStage1Area5Family;  // enemies/stage1/area5.cpp
+extern const EnemyFamily kStage1Area6Family;  // enemies/stage1/area6.cpp
+extern const EnemyFamily kStage1Area7Family;  // enemies/stage1/area7.cpp
+extern const EnemyFamily kNuffeldheeFamily;  // enemies/stage1/nuffeldhee.cpp
+extern const EnemyFamily kNuffeldheeTentaclesFamily;  // enemies/stage1/nuffeldhee_tentacles.cpp
+extern const EnemyFamily kMoffaririsFamily;  // enemies/stage1/moffariris.cpp
+extern const EnemyFamily kMoffaririsPartsFamily;  // enemies/stage1/moffariris_parts.cpp
+extern const EnemyFamily kHerakregaaruFamily;  // enemies/stage1/herakregaaru.cpp
+extern const EnemyFamily kHerakregaaruPartsFamily;  // enemies/stage1/herakregaaru_parts.cpp
+extern const EnemyFamily kDagockaiFamily;  // enemies/stage1/dagockai.cpp
+extern const EnemyFamily kDagockaiPartsFamily;  // enemies/stage1/dagockai_parts.cpp
 
 namespace {
 
@@ -74,6 +89,21 @@ const EnemyFamily* const kEnemyFamilies[] = {
     &kStage0Area5Family,
     &kRisersFamily,
     &kPlatformRidersFamily,
+    &kStage1Area1Family,
+    &kStage1Area2Family,
+    &kStage1Area3Family,
+    &kStage1Area4Family,
+    &kStage1Area5Family,
+    &kStage1Area6Family,
+    &kStage1Area7Family,
+    &kNuffeldheeFamily,
+    &kNuffeldheeTentaclesFamily,
+    &kMoffaririsFamily,
+    &kMoffaririsPartsFamily,
+    &kHerakregaaruFamily,
+    &kHerakregaaruPartsFamily,
+    &kDagockaiFamily,
+    &kDagockaiPartsFamily,
 };
 
 struct DenseTable {

@@ -6,6 +6,9 @@
 
 #include "stages/stage0_boss_sheets.h"
 #include "stages/stage0_scenery_sheets.h"
+#include "stages/stage1_boss_sheets.h"
+#include "stages/stage1_enemy_sheet.h"
+#include "stages/stage1_scenery_sheets.h"
 
 struct AreaSheet {
   int stageId;
@@ -18,4 +21,10 @@ inline constexpr AreaSheet kAreaSheets[] = {
     {0, &kMachinerySheet},   {0, &kGallerySheet},     {0, &kCoreChamberSheet},
     {0, &kHiveSheet},        {0, &kChamberSheet},     {0, &kDeckSheet},
     {0, &kBackdropDeepSheet}, {0, &kBackdropCoreSheet},
+    {1, &kStage1Area1EnemySheet}, {1, &kNuffeldheeSheet},      {1, &kMoffaririsSheet},
+    {1, &kInsectBodiesSheet},     {1, &kHerakregaaruPartsSheet}, {1, &kDagockaiPartsSheet},
+    {1, &kNuffeldheeNameSheet},   {1, &kMoffaririsNameSheet},  {1, &kHerakregaaruNameSheet},
+    {1, &kDagockaiNameSheet},     {1, &kPlatformSheet},        {1, &kAbyssSheet},
+    {1, &kHazardASheet},          {1, &kHazardBSheet},         {1, &kOrganChamberSheet},
+    {1, &kGutSheet},              {1, &kGateSheet},            {1, &kCitadelFarSheet},
 };

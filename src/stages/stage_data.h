@@ -8,6 +8,7 @@
 
 #include "stages/sheet_layout.h"
 #include "stages/stage0_enemy_sheet.h"
+#include "stages/stage1_enemy_sheet.h"
 
 // ---- Tile maps --------------------------------------------------------------------------
 
@@ -85,7 +86,8 @@ inline constexpr StageSheet kStageSheets[] = {
     {0, {"data\\teki_stage_00_d.bmp", 18, kStage0EnemySheetWidth, kStage0EnemySheetHeight,
          kStage0EnemyRuns, CountOf(kStage0EnemyRuns)}},
     {0, {"data\\tama_st00.bmp", 14, 512, 512, kStageBulletRuns, CountOf(kStageBulletRuns)}},
-    {1, {"data\\teki_stage_01_002.bmp", 18, 1024, 1024, nullptr, 0}},
+    {1, {"data\\teki_stage_01_002.bmp", 18, kStage1EnemySheetWidth, kStage1EnemySheetHeight,
+         kStage1EnemyRuns, CountOf(kStage1EnemyRuns)}},
     {1, {"data\\tama_st01.bmp", 14, 512, 512, kStageBulletRuns, CountOf(kStageBulletRuns)}},
     {16, {"data\\teki_stage_x1_d.bmp", 18, 1024, 1024, nullptr, 0}},
     {17, {"data\\teki_stage_x2_d.bmp", 18, 1024, 1024, nullptr, 0}},

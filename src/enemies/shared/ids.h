@@ -13,7 +13,7 @@ enum SharedEnemyType {
   kDeepMissile = 901,    // no stage launches it
   kBossMissile = 902,    // from the stage-0 mid-boss
   kSpewBlob = 903,       // spewed by the stage-0 last boss's mouth
-  kRiserPod = 904,       // from the stage-1 boss 1090's wings
+  kSpore = 904,          // launched by the stage-1 boss 1090's lower body
 
   // Props of the catalogue family that the stage scripts borrow.
   kRidingProp = 2903,    // a picture riding on the object that placed it
