@@ -38,6 +38,12 @@ enum MaterialId : uint8_t {
   kSinew,     // dark red cords
   kChitin,    // dark purple shell
   kVoid,      // sockets, vents and mouths: almost black
+  // The citadel of stage 1: pale rose membranes stretched over wine-dark organs, threaded
+  // with indigo veins and held in polished gold brass; its glands and eyes glow chartreuse.
+  kMembrane,  // translucent rose skin, a wet sheen
+  kOrgan,     // wine-dark, glistening tissue
+  kVein,      // indigo cords and vessels
+  kGoldBrass, // the citadel's fittings: brighter, yellower than the machines' brass
   kMaterialCount
 };
 const Material& MaterialOf(int id);
@@ -50,6 +56,8 @@ constexpr Rgb kOrange{255, 130, 30};
 constexpr Rgb kTealGlow{90, 255, 225};
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kOutline{14, 8, 14};
+// Stage 1's living glow (glands, eyes, wounds): apart from every bullet colour above.
+constexpr Rgb kGland{186, 255, 84};
 
 // ---- Small maths -------------------------------------------------------------------------
 
