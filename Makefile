@@ -3,8 +3,9 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 
 FUZZ_SECONDS ?= 60
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure run test bench clean sanitize fuzz
+.PHONY: all deps configure run test bench clean sanitize fuzz install uninstall package
 
 all: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -37,6 +38,18 @@ fuzz: deps
 	    -DK2_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	@cmake --build build-fuzz -j $(JOBS) --target fuzzers
 	@scripts/run-fuzz build-fuzz $(FUZZ_SECONDS)
+
+# Installs the game under PREFIX (and DESTDIR, for packagers); uninstall removes exactly what
+# the last install put there.
+install: all
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	@DESTDIR="$(DESTDIR)" scripts/uninstall $(BUILD)/install_manifest.txt
+
+# A Debian package of the installed layout, in $(BUILD)/package/.
+package: all
+	@cd $(BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

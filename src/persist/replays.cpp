@@ -1,5 +1,7 @@
 #include "persist/replays.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -153,14 +155,14 @@ int SaveReplaySlot(int slot) {
   return WriteFileWhole(path, EncodeReplay(file, inputRecord)) ? 0 : -1;
 }
 
+namespace {
+
 // Only the start and the record decide what a playback does (the game's reset clears the
 // rest again), so those are what must be sound before anything is taken over: a file cut
 // short has lost frames of the game, and a start outside the stage order has no stage to
 // set up.
-int LoadReplaySlot(int slot) {
-  if (slot < 1 || slot > kReplaySlots) return -1;
-  std::vector<uint8_t> bytes;
-  if (!ReadSlotFile(slot, &bytes) || bytes.size() < size_t(kReplayFileBytes)) return -1;
+int TakeReplay(const std::vector<uint8_t>& bytes) {
+  if (bytes.size() < size_t(kReplayFileBytes)) return -1;
   ReplayFile file = DecodeReplayHeader(bytes);
   if (!ReplayStartValid(file.startStageIndex, file.startArea)) return -1;
   score = file.score;
@@ -173,6 +175,28 @@ int LoadReplaySlot(int slot) {
   stageId = stageSequence[stageIndex];
   std::memcpy(inputRecord, bytes.data() + kReplayHeaderBytes, kInputRecordSize);
   return 0;
+}
+
+}  // namespace
+
+int LoadReplaySlot(int slot) {
+  if (slot < 1 || slot > kReplaySlots) return -1;
+  std::vector<uint8_t> bytes;
+  if (!ReadSlotFile(slot, &bytes)) return -1;
+  return TakeReplay(bytes);
+}
+
+int LoadReplayFile(const char* path) {
+  // A path from the command line may name a pipe or a device: reading one could block or
+  // never end, so only a regular file is opened.
+  struct stat info;
+  if (!path || stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+  FILE* f = std::fopen(path, "rb");
+  if (!f) return -1;
+  std::vector<uint8_t> bytes(kReplayFileBytes, 0);
+  bytes.resize(std::fread(bytes.data(), 1, kReplayFileBytes, f));
+  std::fclose(f);
+  return TakeReplay(bytes);
 }
 
 void ShowFileFailure() {

@@ -57,6 +57,9 @@ int SaveReplaySlot(int slot);
 // a playback. -1 and nothing changed when the file is missing, short, or starts the game
 // somewhere the stage order does not have.
 int LoadReplaySlot(int slot);
+// The same from a replay file anywhere (named on the command line: a friend's replay, say).
+// Only a regular file is read, and only as much as a slot file holds.
+int LoadReplayFile(const char* path);
 
 // The title's replay load menu: 0 when the player chose "No", 2 when a replay was loaded.
 int ReplayLoadMenu();

@@ -39,15 +39,18 @@ const std::string& SaveFolder() {
   if (programSave == decidedFor && !decidedFor.empty()) return decided;
   decidedFor = programSave;
   decided.clear();
-  if (!programSave.empty() && !programReadOnly && UsableFolder(programSave)) {
+  // An installed game never writes beside its data, even where it could.
+  const bool installed = ProgramIsInstalled() != 0;
+  if (!programSave.empty() && !programReadOnly && !installed && UsableFolder(programSave)) {
     decided = programSave + "/";  // the usual place: nothing to say
     return decided;
   }
   std::string user = UserSaveFolder();
   if (!user.empty() && UsableFolder(user)) {
     decided = user + "/";
-    std::fprintf(stderr, "kestrune2: the program folder is not writable; save files in %s\n",
-                 user.c_str());
+    if (!installed)
+      std::fprintf(stderr, "kestrune2: the program folder is not writable; save files in %s\n",
+                   user.c_str());
   } else {
     std::fprintf(stderr, "kestrune2: no writable folder for save files\n");
   }

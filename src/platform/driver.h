@@ -13,9 +13,12 @@ struct DriverOptions {
   std::string inputScript;    // pad words and keys per frame instead of the devices
   std::vector<long> shotFrames;
   std::string outDir;         // where the frames of shotFrames are written
+  std::string replayFile;     // a replay slot file to play after the splash, then the title
 };
 
-// Parses argv[1..]. Returns 0, or 2 after printing the usage to standard error.
+// Parses argv[1..]. Returns 0 to start the game, 1 when the command line was answered
+// (--help, --version: printed to standard output, nothing to start), or 2 after printing the
+// usage to standard error.
 int ParseDriverOptions(int argc, char** argv, DriverOptions* out);
 
 // Hands the options to the kit; call before anything else of the kit.

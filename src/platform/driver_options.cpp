@@ -9,6 +9,7 @@
 #include "platform/driver.h"
 #include "platform/input_script.h"
 #include "platform/kit_core.h"
+#include "version.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ const char kUsage[] =
     "usage: kestrune2 [options]\n"
     "  --windowed          start in a window without asking\n"
     "  --fullscreen        start full screen without asking\n"
+    "  --replay FILE       play back a replay file (a saved replay_NN.dat) after the\n"
+    "                      splash, then go on to the title\n"
     "  --headless          no window and no sound device (implies --windowed); the clock\n"
     "                      advances 17 ms per frame, so runs repeat exactly\n"
     "  --unpaced           do not hold frames to 17 ms\n"
@@ -25,6 +28,7 @@ const char kUsage[] =
     "                      KEY DirectInput codes in decimal, # starts a comment)\n"
     "  --shot-at F1,F2,..  save the pictures of these frames as PNG files ...\n"
     "  --out DIR           ... into DIR/frame_NNNNNN.png (both options together)\n"
+    "  --version           the game's version and the version of its data\n"
     "  --help              this text\n";
 
 int Usage(const std::string& problem) {
@@ -86,7 +90,7 @@ int ParseDriverOptions(int argc, char** argv, DriverOptions* out) {
       }
     }
     bool takesValue = arg == "--frames" || arg == "--input" || arg == "--shot-at" ||
-                      arg == "--out";
+                      arg == "--out" || arg == "--replay";
     if (hasInlineValue && !takesValue) return Usage("option " + arg + " takes no value");
     if (takesValue && !hasInlineValue) {
       if (i + 1 >= argc) return Usage("option " + arg + " needs a value");
@@ -95,7 +99,13 @@ int ParseDriverOptions(int argc, char** argv, DriverOptions* out) {
 
     if (arg == "--help" || arg == "-h") {
       std::fputs(kUsage, stdout);
-      return 2;
+      return 1;
+    } else if (arg == "--version") {
+      std::printf("Kestrune 2 %s\ndata %s\n", kGameVersion, kDataVersion);
+      return 1;
+    } else if (arg == "--replay") {
+      if (value.empty()) return Usage("--replay needs a file name");
+      options.replayFile = value;
     } else if (arg == "--windowed") {
       windowed = true;
     } else if (arg == "--fullscreen") {

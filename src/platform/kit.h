@@ -100,6 +100,10 @@ int ShowMessageBox(const char* utf8Text, const char* utf8Caption, int kind);
 // The real path of a game path ("save\\rank_list.dat" -> <program folder>/save/rank_list.dat).
 // Writes at most size bytes including the terminator; 0 or -1 when it does not fit.
 int ResolveGamePath(const char* gamePath, char* out, int size);
+// 1 when the game runs installed: the program in PREFIX/bin (or PREFIX/games) and its data
+// in PREFIX/share/kestrune2, which is then the program folder. An installed game writes
+// nothing there; its saves live in the player's data folder.
+int ProgramIsInstalled();
 
 // ---- Pacing -------------------------------------------------------------------------
 // 1 when the frame driver should hold frames to their 17 ms; 0 when run unpaced.
@@ -110,3 +114,5 @@ void SleepMilliseconds(int ms);
 // The answer to "full screen?" given on the command line: -1 ask the player, 0 windowed,
 // 1 full screen.
 int FullScreenAnswerPreset();
+// The replay file named on the command line, "" without one.
+const char* ReplayFilePreset();

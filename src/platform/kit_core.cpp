@@ -89,15 +89,53 @@ void InstallOptions(const DriverOptions& newOptions, InputScript newScript) {
 
 void SetProgramFolder(const std::string& folder) { programFolderOverride = folder; }
 
+// Where the data lies beside an executable: the build folder (or an unpacked copy) keeps
+// data/ next to the program; an installed game keeps it in ../share/kestrune2 of the
+// program's bin/ or games/ folder. "" when neither holds the data-version file.
+std::string DataFolderOf(const std::string& executableFolder, bool* installed) {
+  std::error_code ignored;
+  *installed = false;
+  if (std::filesystem::exists(executableFolder + "data/kestrune_02.dat", ignored))
+    return executableFolder;
+  const std::string shared = executableFolder + "../share/kestrune2/";
+  if (std::filesystem::exists(shared + "data/kestrune_02.dat", ignored)) {
+    *installed = true;
+    std::string folder = std::filesystem::weakly_canonical(shared, ignored).string();
+    if (folder.empty()) folder = shared;
+    if (folder.back() != '/') folder += '/';
+    return folder;
+  }
+  return executableFolder;
+}
+
+struct DefaultFolder {
+  std::string folder;
+  bool installed = false;
+};
+
+const DefaultFolder& Default() {
+  static const DefaultFolder found = [] {
+    DefaultFolder d;
+    d.folder = DataFolderOf(ExecutableFolder(), &d.installed);
+    return d;
+  }();
+  return found;
+}
+
 const std::string& ProgramFolder() {
   static std::string folder;
-  static const std::string executableFolder = ExecutableFolder();
   const char* fromEnvironment = std::getenv("K2_PROGRAM_DIR");
   if (!programFolderOverride.empty()) folder = programFolderOverride;
   else if (fromEnvironment && *fromEnvironment) folder = fromEnvironment;
-  else folder = executableFolder;
+  else folder = Default().folder;
   if (folder.back() != '/') folder += '/';
   return folder;
+}
+
+bool Installed() {
+  const char* fromEnvironment = std::getenv("K2_PROGRAM_DIR");
+  return programFolderOverride.empty() && !(fromEnvironment && *fromEnvironment) &&
+         Default().installed;
 }
 
 long FramesPresented() { return framesPresented; }
@@ -105,6 +143,8 @@ long FramesPresented() { return framesPresented; }
 }  // namespace kit
 
 // ---- Window ----------------------------------------------------------------------------
+
+int ProgramIsInstalled() { return kit::Installed() ? 1 : 0; }
 
 int ChangeWindowMode(int windowed) {
   window.windowed = windowed != 0;
@@ -137,9 +177,12 @@ int SetWindowTitle(const char* title) {
 
 int InitKit() {
   if (running) return 0;
-  // The game writes its save files with plain file streams, which need the folder.
-  std::error_code ignored;
-  std::filesystem::create_directories(kit::ProgramFolder() + "save", ignored);
+  // The game writes its save files with plain file streams, which need the folder; an
+  // installed game keeps them in the player's own folder (save_path.cpp).
+  if (!ProgramIsInstalled()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(kit::ProgramFolder() + "save", ignored);
+  }
   const kit::Backend& backend = ChosenBackend();
   if (!backend.open(window)) return -1;
   running = &backend;

@@ -11,6 +11,8 @@ const DriverOptions& Options();
 
 // The folder that holds the executable, with a trailing '/'.
 const std::string& ProgramFolder();
+// Whether that folder is an installed game's share/kestrune2 (see ProgramIsInstalled).
+bool Installed();
 
 // Frames presented so far (FlipScreen calls); the frame being drawn is this + 1.
 long FramesPresented();

@@ -5,7 +5,10 @@
 #include <cstdio>
 #include <vector>
 
-bool WritePngFile(const std::string& path, int w, int h, const uint32_t* pixels, int pitch) {
+namespace {
+
+bool WritePng(const std::string& path, int w, int h, const uint32_t* pixels, int pitch,
+              bool alpha) {
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -17,20 +20,35 @@ bool WritePngFile(const std::string& path, int w, int h, const uint32_t* pixels,
     return false;
   }
   png_init_io(png, f);
-  png_set_IHDR(png, info, uint32_t(w), uint32_t(h), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+  const int channels = alpha ? 4 : 3;
+  png_set_IHDR(png, info, uint32_t(w), uint32_t(h), 8,
+               alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
-  std::vector<uint8_t> row(size_t(w) * 3);
+  std::vector<uint8_t> row(size_t(w) * size_t(channels));
   for (int y = 0; y < h; ++y) {
     const uint32_t* src = pixels + size_t(y) * size_t(pitch);
     for (int x = 0; x < w; ++x) {
-      row[3 * x] = uint8_t(src[x] >> 16);
-      row[3 * x + 1] = uint8_t(src[x] >> 8);
-      row[3 * x + 2] = uint8_t(src[x]);
+      uint8_t* out = &row[size_t(channels) * size_t(x)];
+      out[0] = uint8_t(src[x] >> 16);
+      out[1] = uint8_t(src[x] >> 8);
+      out[2] = uint8_t(src[x]);
+      if (alpha) out[3] = uint8_t(src[x] >> 24);
     }
     png_write_row(png, row.data());
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
   return std::fclose(f) == 0;
+}
+
+}  // namespace
+
+bool WritePngFile(const std::string& path, int w, int h, const uint32_t* pixels, int pitch) {
+  return WritePng(path, w, h, pixels, pitch, false);
+}
+
+bool WritePngFileWithAlpha(const std::string& path, int w, int h, const uint32_t* pixels,
+                           int pitch) {
+  return WritePng(path, w, h, pixels, pitch, true);
 }

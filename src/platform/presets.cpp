@@ -6,3 +6,5 @@ int FullScreenAnswerPreset() {
   if (o.headless) return 0;
   return o.fullScreenAnswer;
 }
+
+const char* ReplayFilePreset() { return kit::Options().replayFile.c_str(); }

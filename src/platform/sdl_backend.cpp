@@ -14,13 +14,26 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/canvas.h"
 #include "platform/key_codes.h"
 #include "platform/kit_core.h"
+#include "platform/kit_internal.h"
 #include "platform/sdl_backend.h"
 
 namespace {
+
+// The game's icon on the window (data/icon.bmp, written by the generator; black is
+// transparent as everywhere in the artwork). A missing icon leaves the desktop's default.
+void SetGameIcon(SDL_Window* w) {
+  const std::string path = kit::ProgramFolder() + "data/icon.bmp";
+  SDL_Surface* icon = SDL_LoadBMP(path.c_str());
+  if (!icon) return;
+  SDL_SetColorKey(icon, SDL_TRUE, SDL_MapRGB(icon->format, 0, 0, 0));
+  SDL_SetWindowIcon(w, icon);
+  SDL_FreeSurface(icon);
+}
 
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
@@ -104,6 +117,7 @@ bool Open(const kit::WindowRequest& request) {
                             int(canvas::kScreenW * request.scaleX + 0.5),
                             int(canvas::kScreenH * request.scaleY + 0.5), flags);
   if (window) {
+    SetGameIcon(window);
     // No vsync: the frame driver sets the pace itself (17 ms a frame), and waiting for the
     // display as well would halve the rate whenever the two drift apart.
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);

@@ -6,6 +6,7 @@
 int main(int argc, char** argv) {
   DriverOptions options;
   int status = ParseDriverOptions(argc, argv, &options);
+  if (status == 1) return 0;  // --help or --version answered
   if (status != 0) return status;
   ConfigureKit(options);
   return ProgramMain() == -1 ? 1 : 0;

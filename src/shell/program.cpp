@@ -22,6 +22,7 @@
 #include "shell/file_error.h"
 #include "shell/frame_driver.h"
 #include "shell/sound.h"
+#include "version.h"
 
 int frameImages[2];
 
@@ -69,6 +70,19 @@ void RunTitleAndGame() {
   RunGame();
 }
 
+// A replay named on the command line plays once, before the first title; a file that is not
+// a replay gets the read-failure message, as a bad slot does in the replay menu.
+void PlayReplayFromCommandLine(const char* path) {
+  if (LoadReplayFile(path) != 0) {
+    ClearScreen();
+    ShowFileFailure();
+    return;
+  }
+  replayMode = 1;
+  credits = 0;
+  RunGame();
+}
+
 }  // namespace
 
 void LoadFrameImages() {
@@ -83,7 +97,7 @@ void ShowSplash() {
   if (file == -1) QuietExit();
   if (ReadDataLine(line, sizeof line, file) == -1) line[0] = '\0';
   CloseDataFile(file);
-  if (std::strcmp(line, "kes_02_c79.1") != 0) QuietExit();
+  if (std::strcmp(line, kDataVersion) != 0) QuietExit();
 
   int total = 0, free = 0;
   GetVideoMemory(&total, &free);
@@ -150,5 +164,6 @@ int ProgramMain() {
 
   ShowSplash();
 
+  if (*ReplayFilePreset()) PlayReplayFromCommandLine(ReplayFilePreset());
   for (;;) RunTitleAndGame();
 }

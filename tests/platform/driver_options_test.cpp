@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scratch_folder.h"
@@ -77,7 +78,9 @@ TEST(DriverOptions, RefusesBadCommandLinesWithUsage) {
       {"--headless=1"},
       {"--input"},
       {"--input", ""},
-      {"--help"},
+      {"--replay"},
+      {"--replay", ""},
+      {"--version=2"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(::testing::PrintToString(args));
@@ -91,6 +94,33 @@ TEST(DriverOptions, RefusesBadCommandLinesWithUsage) {
     EXPECT_NE((err + out).find("usage:"), std::string::npos);
     EXPECT_EQ(options.frameLimit, 77);  // nothing written on failure
   }
+}
+
+// --help and --version answer on standard output and start nothing: the program exits 0.
+TEST(DriverOptions, AnswersHelpAndVersionOnStandardOutput) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"--help", "--replay FILE"},
+      {"-h", "--version"},
+      {"--version", "data kes_02_"},
+  };
+  for (const auto& [arg, expected] : cases) {
+    SCOPED_TRACE(arg);
+    DriverOptions options;
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Parse({arg}, &options), 1);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_NE(out.find(expected), std::string::npos) << out;
+  }
+}
+
+TEST(DriverOptions, TakesAReplayFile) {
+  DriverOptions options;
+  ASSERT_EQ(Parse({"--replay", "friend.dat", "--windowed"}, &options), 0);
+  EXPECT_EQ(options.replayFile, "friend.dat");
+  ASSERT_EQ(Parse({"--replay=other.dat"}, &options), 0);
+  EXPECT_EQ(options.replayFile, "other.dat");
 }
 
 TEST(DriverOptions, ChecksTheInputScriptBeforeAnyWindow) {
