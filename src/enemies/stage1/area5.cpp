@@ -26,6 +26,9 @@
 namespace {
 
 constexpr int kHazardsAt = 90;        // the gut alone for a moment before the bars come
+// After the bars the deep gut still scrolls on for a while; past this many frames what is
+// left of it fades out rather than keep the organ chamber waiting.
+constexpr int kGutFadesAfter = 360;
 constexpr int kSheetsLingerMax = 1200;  // frames the sheets wait for scenery to go, at most
 
 enum { kSpawnedBarA = 0, kSpawnedBarB = 1, kSpawnedArea6 = 2 };
@@ -199,6 +202,13 @@ void StepArea5(int slot) {
       }
       break;
     case 2:
+      if (c.wt == kGutFadesAfter) {
+        // Every piece becomes a single one that its owner no longer wants: it fades.
+        for (int i = 0; i < enemyPool.capacity; ++i) {
+          GameObject& o = enemyPool.slot[i];
+          if (o.state != 0 && o.type >= kArea5Scenery && o.type <= kArea5Prop) o.paramE = 0;
+        }
+      }
       if (c.wt > kSheetsLingerMax) {
         // Whatever scenery still lingers goes now rather than hold up the stage.
         for (int i = 0; i < enemyPool.capacity; ++i) {
