@@ -4,6 +4,8 @@
 // and it writes pictures of the boss's phases to /tmp/k2-herakregaaru/.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "enemies/area_controller.h"
 #include "enemies/blocks.h"
 #include "enemies/enemy_fixture.h"
@@ -22,7 +24,22 @@
 
 namespace {
 
-class HerakregaaruScene : public EnemyFixture {};
+class HerakregaaruScene : public EnemyFixture {
+ protected:
+  // Where every piece of the boss stands, one line each, for a look at the geometry beside
+  // the pictures (stand-in art hides much of it).
+  void PrintGroup(const char* name, int body) {
+    std::printf("== %s\n", name);
+    for (int i = 0; i < enemyPool.capacity; ++i) {
+      const GameObject& e = Enemy(i);
+      if (e.state == 0 || e.serial != Enemy(body).serial) continue;
+      std::printf("%d %d part %d state %d mode %d x %d y %d elbow %d %d angle %d draw %d flip %d "
+                  "class %d frame %d\n",
+                  i, e.type, e.auxG, e.state, e.mode, e.x / kPx, e.y / kPx, e.offX / kPx,
+                  e.offY / kPx, e.angle, e.drawAngle, e.flip, e.hitClass, e.frame);
+    }
+  }
+};
 
 TEST_F(HerakregaaruScene, DISABLED_PicturesOfEveryPhase) {
   ScenePictures pictures("/tmp/k2-herakregaaru");
@@ -55,20 +72,27 @@ TEST_F(HerakregaaruScene, DISABLED_PicturesOfEveryPhase) {
 
   steps(600);
   pictures.Take("descending");
+  PrintGroup("descending", body);
   steps(400);
   pictures.Take("upper_gun");
+  PrintGroup("upper_gun", body);
   runOut();
   steps(300);
   pictures.Take("pendant_guns_sliding");
+  PrintGroup("pendant_guns_sliding", body);
   steps(300);
   pictures.Take("stalk_beam");
+  PrintGroup("stalk_beam", body);
   steps(200);
   pictures.Take("stalk_fans");
+  PrintGroup("stalk_fans", body);
   runOut();
   steps(300);
   pictures.Take("arms_lifting_cannons_out");
+  PrintGroup("arms_lifting_cannons_out", body);
   steps(200);
   pictures.Take("fingers_open");
+  PrintGroup("fingers_open", body);
   for (int side : {0, 1}) {
     const int arm = LivePart(body, kHerakFirstArmPart + side);
     for (int k = 0; k < kHerakFingers; ++k)
@@ -76,18 +100,23 @@ TEST_F(HerakregaaruScene, DISABLED_PicturesOfEveryPhase) {
   }
   steps(100);
   pictures.Take("arms_open");
+  PrintGroup("arms_open", body);
   for (int side : {0, 1})
     if (LivePart(body, kHerakFirstCannonPart + side) >= 0)
       RetireEnemy(b.children[kHerakFirstCannonPart + side]);
   steps(100);
   pictures.Take("laid_open");
+  PrintGroup("laid_open", body);
   steps(200);
   pictures.Take("laid_open_barrage");
+  PrintGroup("laid_open_barrage", body);
   RetireEnemy(body);
   steps(60);
   pictures.Take("dying");
+  PrintGroup("dying", body);
   steps(600);
   pictures.Take("blowing_up");
+  PrintGroup("blowing_up", body);
   ReleaseSheet(kInsectBodiesSheet.slot);
   ReleaseSheet(kHerakregaaruPartsSheet.slot);
   if (musicHandle != -1) DeleteSoundHandle(musicHandle);

@@ -159,6 +159,12 @@ TEST_F(HerakregaaruTest, RidesOnItsControllerWhereverItGoes) {
     ASSERT_EQ(Body().z, c.z - Px(2));
     ASSERT_EQ(Enemy(Pendant()).x, Body().x);  // and its parts with it
   }
+  // A slot that no longer holds its controller carries it nowhere.
+  c.type = kInert + 1;
+  const int x = Body().x, z = Body().z;
+  Step();
+  EXPECT_EQ(Body().x - x, Body().xv);
+  EXPECT_EQ(Body().z, z);
 }
 
 // Left and right halves are mirror images about the body (the pendant, for its guns) all

@@ -68,10 +68,11 @@ int TargetY(const GameObject& b) {
   }
 }
 
-// The controller the body rides on, while it is still there.
+// The controller the body rides on, while it is still there (its type is remembered in
+// paramD: a slot taken over by something else carries nothing).
 const GameObject* Carrier(int slot) {
   const GameObject* c = SpawnerOf(slot);
-  return c && c->state != 0 ? c : nullptr;
+  return c && c->state != 0 && c->type == Enemy(slot).paramD ? c : nullptr;
 }
 
 // Moves with its own velocity and the controller's, and keeps 2 px in front of it.
@@ -105,6 +106,7 @@ void InitHerakregaaru(int slot, int controllerSlot, int /*part*/) {
   GameObject& b = Enemy(slot);
   ApplyEnemyConstants(slot);
   b.spawner = controllerSlot;
+  b.paramD = IsEnemySlot(controllerSlot) ? Enemy(controllerSlot).type : -1;
   b.x = 0;
   b.y = Px(-1024);
   b.yv = -1024;
