@@ -143,7 +143,7 @@ void SetUpHerakregaaru(int slot) {
 // and down as the mode says. Pushed back in before it reaches the object region's edges.
 void Steer(int slot) {
   GameObject& b = Enemy(slot);
-  const Steering& s = kSteering[b.mode];
+  const Steering& s = kSteering[Clamp(b.mode, 5, 0)];
   const int targetX = (b.counterB / 300) % 2 == 0 ? Px(-128) : Px(128);
   SteerX(s.maxX, slot, targetX, enemyPool, s.accelX);
   SteerY(s.maxY, slot, TargetY(b), enemyPool, s.accelY);

@@ -120,7 +120,8 @@ void StepPendant(int slot) {
     e.auxB = e.paramB < 32 ? Px(320) : Px(300);  // a slow bob
     if (body.mode >= 2) {
       SetMode(e, 1);
-      for (int k = 0; k < kHerakGuns; ++k) SpawnPart(kHerakregaaruGun, slot, kHerakFirstGunPart + k);
+      for (int k = 0; k < kHerakGuns; ++k)
+        SpawnPart(kHerakregaaruGun, slot, kHerakFirstGunPart + k);
     }
   } else {
     e.auxB = e.paramB < 32 ? Px(350) : Px(325);  // hanging lower into the field
