@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "enemies/area_controller.h"
 #include "enemies/blocks.h"
 #include "enemies/enemy_fixture.h"
+#include "enemies/scene_pictures.h"
 #include "enemies/framework.h"
 #include "enemies/stage1/ids.h"
 #include "objects/bullets.h"
@@ -17,6 +19,10 @@
 #include "objects/play_state.h"
 #include "objects/pools.h"
 #include "objects/shots.h"
+#include "platform/driver.h"
+#include "platform/kit.h"
+#include "platform/kit_internal.h"
+#include "stages/stage1_boss_sheets.h"
 
 namespace {
 
@@ -479,3 +485,71 @@ TEST_F(DagockaiTest, HuskFallsOutOfTheFieldWithItsLegsAndLeavesItsControllerAlon
 }
 
 }  // namespace
+
+// A look at the boss in motion: not a check, a scene. Disabled in the normal run; run it with
+//   build/tests/k2tests --gtest_also_run_disabled_tests --gtest_filter='DagockaiScene*'
+// and it writes pictures of its phases to /tmp/k2-dagockai/.
+class DagockaiScene : public DagockaiTest {};
+
+TEST_F(DagockaiScene, DISABLED_PicturesOfEveryPhase) {
+  ScenePictures pictures("/tmp/k2-dagockai");
+  for (const SheetLayout* sheet : {&kInsectBodiesSheet, &kDagockaiPartsSheet,
+                                   &kDagockaiNameSheet}) {
+    ReleaseAreaSheet(*sheet);
+    LoadAreaSheet(*sheet);
+  }
+  auto steps = [&](int n) {
+    for (int i = 0; i < n; ++i) RunGameStep();
+  };
+  auto until = [&](auto done, int limit) {
+    for (int i = 0; i < limit && !done(); ++i) RunGameStep();
+  };
+
+  const int body = SpawnBoss();
+  GameObject& b = Enemy(body);
+  const int rear = First(kDagockaiRear);
+  GameObject& r = Enemy(rear);
+  const int husk = SpawnPart(kDagockaiHusk, kController, 1);
+  if (husk >= 0) {
+    Enemy(husk).x = -160 * kPx;
+    Enemy(husk).y = -300 * kPx;
+    Enemy(husk).z = playZ + 200 * kPx;
+  }
+  steps(90);
+  pictures.Take("husk_falling");
+  steps(210);
+  pictures.Take("rising");
+  until([&] { return b.mode == 2; }, 2000);
+  steps(160);
+  pictures.Take("wanderers");
+  until([&] { return b.mode == 3; }, 2000);
+  steps(420);
+  pictures.Take("big_beam");
+  steps(500);
+  pictures.Take("beam_and_fliers");
+  Shoot(body, 100000);
+  steps(60);
+  pictures.Take("front_body_falling");
+  steps(240);
+  pictures.Take("tail_and_head_growing");
+  until([&] { return r.wt == 620; }, 1000);
+  pictures.Take("name_wings_folded");
+  until([&] { return r.mode == 4; }, 1000);
+  steps(300);
+  pictures.Take("low_pass_beams");
+  steps(330);
+  pictures.Take("low_pass_tentacle");
+  until([&] { return r.mode == 5; }, 2000);
+  steps(330);
+  pictures.Take("high_pass_tail_ripple");
+  steps(150);
+  pictures.Take("high_pass_rear_guns");
+  Shoot(rear, 100000);
+  steps(60);
+  pictures.Take("rear_body_dying");
+  steps(300);
+  pictures.Take("rear_body_fading");
+  DeleteAllImages();
+  EndKit();
+  ConfigureKit(DriverOptions{});
+}
