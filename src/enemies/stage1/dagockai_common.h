@@ -70,7 +70,8 @@ inline void PuffExhaust(const GameObject& e) {
 // Turns with inertia toward a heading: angleOffset gathers one unit a frame toward it (at
 // most `limit` either way) and the heading moves by angleOffset / `divisor`.
 inline void TurnWithInertia(GameObject& e, int target, int limit, int divisor) {
-  e.angleOffset = Clamp(e.angleOffset + Sign(AngleDelta(WrapAngle(target), e.angle)), limit, -limit);
+  const int toward = Sign(AngleDelta(WrapAngle(target), e.angle));
+  e.angleOffset = Clamp(e.angleOffset + toward, limit, -limit);
   e.angle = WrapAngle(e.angle + e.angleOffset / divisor);
 }
 
