@@ -178,7 +178,7 @@ void StepEyeMount(int slot) {
   m.zv = zv;
   const int want = WrapAngle(int(m.rad2 * 512.0 / pi) + 256);
   m.drawAngle = WrapAngle(m.drawAngle + Sign(AngleDelta(want, m.drawAngle)) * 3);
-  StepScenery(slot);
+  StepAreaScenery(slot);
 }
 
 // The arms reach out on both sides of the mount and sway; each carries a light at its end.
@@ -306,13 +306,13 @@ void StepArea1Scenery(int slot) {
   switch (o.paramF) {
     case kChamber:
       // Sinking and fading, gone after about eight seconds.
-      StepScenery(slot);
+      StepAreaScenery(slot);
       if (Enemy(slot).state == 0) return;
       if (o.wt > 120) o.alpha = std::max(0, o.alpha - 1);
       if (o.wt > 120 && o.alpha == 0) FreeSlot(slot);
       break;
     default:
-      StepScenery(slot);
+      StepAreaScenery(slot);
       break;
   }
 }

@@ -69,7 +69,10 @@ void StepArea2(int slot) {
       // The boss is beaten when it starts to die; one that vanished without dying (its
       // slot taken over) does not hold the stage up either.
       const GameObject* boss = WatchedBoss(slot, kNuffeldhee);
-      if (!boss || boss->state == 3) SetMode(c, kBossDying);
+      if (!boss || boss->state == 3) {
+        SetMode(c, kBossDying);
+        c.wt = 1;  // the frame it was seen is the first of the wait
+      }
       break;
     }
     case kBossDying:
@@ -165,7 +168,7 @@ void PlaceGate(int slot) {
 void StepGate(int slot) {
   GameObject& o = Enemy(slot);
   if (o.paramF != kHolder) {
-    StepScenery(slot);
+    StepAreaScenery(slot);
     return;
   }
   if (o.wt == 0) {

@@ -323,14 +323,14 @@ void StepHub(int slot) {
     o.z = p.z - Px(2);
     o.drawAngle = WrapAngle(int(p.rad2 * 512.0 / pi) - 256);
   }
-  StepScenery(slot);
+  StepAreaScenery(slot);
 }
 
 void StepAbyss(int slot) {
   switch (Enemy(slot).paramF) {
     case kHolder: StepAbyssHolder(slot); break;
     case kHub: StepHub(slot); break;
-    default: StepScenery(slot); break;
+    default: StepAreaScenery(slot); break;
   }
 }
 

@@ -69,7 +69,10 @@ void StepArea4(int slot) {
       // The boss says it is done (leaving or dying) with optionIndex 1; one that vanished
       // without a word does not hold the stage up either.
       const GameObject* boss = WatchedBoss(slot, kMoffariris);
-      if (!boss || boss->optionIndex == 1) SetMode(c, kBossDone);
+      if (!boss || boss->optionIndex == 1) {
+        SetMode(c, kBossDone);
+        c.wt = 1;  // the frame it was seen is the first of the wait
+      }
       break;
     }
     case kBossDone:
@@ -180,7 +183,7 @@ void PlaceWalls(int slot) {
 void StepChamber(int slot) {
   GameObject& o = Enemy(slot);
   if (o.paramF != kHolder) {
-    StepScenery(slot);
+    StepAreaScenery(slot);
     return;
   }
   if (o.wt == 0) {

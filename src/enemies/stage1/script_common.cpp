@@ -37,3 +37,14 @@ void Glide(int& pos, int& vel, int target, int maxSpeed, int accel) {
   if (vel > want) vel = vel - accel < want ? want : vel - accel;
   pos += vel;
 }
+
+int StepAreaScenery(int slot) {
+  GameObject& o = Enemy(slot);
+  if (!OwnerWantsMore(o)) o.counterA &= ~2;  // a piece still fading in stops there
+  if (StepScenery(slot)) return 1;
+  if (OwnerWantsMore(o)) return 0;
+  o.alpha = o.alpha > 3 ? o.alpha - 3 : 0;
+  if (o.alpha > 0) return 0;
+  FreeSlot(slot);
+  return 1;
+}

@@ -20,3 +20,8 @@ const GameObject* WatchedBoss(int slot, int type);
 // Moves `pos` toward `target` with a speed that eases in and brakes before the target:
 // at most `maxSpeed` per frame, changed by at most `accel` per frame.
 void Glide(int& pos, int& vel, int target, int maxSpeed, int accel);
+
+// One frame of a piece of scenery (StepScenery) that fades away, rather than scrolling on
+// to the end of its chain, once its owner no longer wants it: an area's sheets can then be
+// put away soon after the area is over. Returns 1 when the piece freed itself.
+int StepAreaScenery(int slot);
