@@ -207,7 +207,7 @@ TEST_F(Stage1ScriptATest, TheWheelToursItsWayPointsTurnsTheShipsRoomToItAndLeave
   ASSERT_GE(Find(kStage1Area4), 0) << "after " << f << " frames";
   EXPECT_EQ(reached, m.markerCount);  // every way-point after the first, where it arrived
   EXPECT_GT(turned, kPi);  // more than half a turn on the way
-  // It has left above the field, and the ship's sheet of the wheel is put away.
+  // It has left above the field, and the wheel's sheet is put away.
   EXPECT_LT(Enemy(w).y, -1024 * kPx);
   EXPECT_EQ(graphSlots[30].loaded, 0);
   EXPECT_EQ(checkpointArea, 4);

@@ -42,6 +42,7 @@ void SetUpArea2(int slot) {
   LoadAreaSheet(kGateSheet);
   LoadAreaSheet(kNuffeldheeNameSheet);
   FreeShipControls();
+  mapWide = 480;  // the field's own width, whichever area came before
   SpawnOnce(slot, kSpawnedGate, kArea2Prop, 0);
 }
 

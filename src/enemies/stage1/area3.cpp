@@ -48,7 +48,6 @@ constexpr double kQuarter = 3.14159265358979323846 / 2.0;
 constexpr int kWalkRate = 3072;
 // The drawn picture is half the map's size.
 constexpr int kPictureScale = 0x20000;
-constexpr int kAbyssSheetBit = 3;
 
 enum PlatformMode { kComing = 0, kTouring = 1, kDocking = 2, kLeaving = 3, kEnded = 4 };
 enum { kSpawnedProp = 0, kSpawnedHub = 1, kSpawnedArea4 = 2, kWalkDone = 4 };

@@ -42,6 +42,7 @@ void SetUpArea4(int slot) {
   LoadAreaSheet(kOrganChamberSheet);
   LoadAreaSheet(kMoffaririsNameSheet);
   FreeShipControls();
+  mapWide = 480;  // the field's own width, whichever area came before
   // The boss rides on the controller's speed: the controller holds still.
   GameObject& c = Enemy(slot);
   c.xv = c.yv = 0;
