@@ -12,12 +12,20 @@
 #include "enemies/blocks.h"
 #include "enemies/enemy_fixture.h"
 #include "enemies/framework.h"
+#include "enemies/scene_pictures.h"
 #include "enemies/shared/ids.h"
 #include "enemies/stage1/ids.h"
 #include "objects/bullets.h"
 #include "objects/math.h"
 #include "objects/play_state.h"
 #include "objects/trig_lookup.h"
+#include "persist/keys.h"
+#include "platform/driver.h"
+#include "platform/kit.h"
+#include "platform/kit_core.h"
+#include "stages/graphics_registry.h"
+#include "stages/stage1_boss_sheets.h"
+#include "stages/stage_data.h"
 
 namespace {
 
@@ -107,6 +115,7 @@ TEST_F(MoffaririsTest, BornFromItsControllerItRisesFromBelowWithItsTwoBodiesAndT
     ASSERT_GE(eye, 0);
     EXPECT_EQ(Enemy(eye).type, kMoffaririsEye);
     EXPECT_EQ(Enemy(eye).paramA, k - 1);
+    EXPECT_LT(Enemy(eye).z, Enemy(lower).z);  // drawn over the lower body
   }
   // It comes up under the ship in its first 300 frames.
   EXPECT_EQ(RunToMode(1, 1000), 300);
@@ -401,6 +410,65 @@ TEST_F(MoffaririsTest, PartsDieWithTheBody) {
   EXPECT_EQ(Enemy(upper).state, 3);
   EXPECT_EQ(Enemy(eyes[0]).state, 3);
   EXPECT_EQ(Enemy(eyes[1]).state, 3);
+}
+
+
+// A look at the hive in motion: not a check, a scene. Run it with
+//   build/tests/k2tests --gtest_also_run_disabled_tests --gtest_filter='MoffaririsScene*'
+// and it writes pictures of its phases to /tmp/k2-moffariris/.
+class MoffaririsScene : public EnemyFixture {};
+
+TEST_F(MoffaririsScene, DISABLED_PicturesOfEveryPhase) {
+  ScenePictures pictures("/tmp/k2-moffariris");
+  stageId = 1;
+  for (const StageSheet& s : kStageSheets)
+    if (s.stageId == 1) LoadLaidOutSheet(s.layout);
+  LoadLaidOutSheet(kMoffaririsSheet);
+  LoadLaidOutSheet(kMoffaririsNameSheet);
+  mapWide = 480;
+  invincibleTimer = 1 << 20;
+  GameObject& c = Enemy(kControllerSlot);
+  c.state = 2;
+  c.type = kStandIn;
+  const int body = SpawnPart(kMoffariris, kControllerSlot, 0);
+  ASSERT_GE(body, 0);
+
+  int frame = 0;
+  auto steps = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      ++frame;
+      Ship().x = CosAt(frame * 2) * 8 * 150;
+      Ship().y = 420 * kPx;
+      RunGameStep();
+    }
+  };
+  steps(200);
+  pictures.Take("rising");
+  steps(300);
+  pictures.Take("swaying_upper_whole");
+  steps(500);
+  pictures.Take("eyes_firing");
+  RetireEnemy(Enemy(body).children[1]);
+  steps(40);
+  pictures.Take("larvae_hatching");
+  steps(250);
+  pictures.Take("larvae_out");
+  while (Enemy(body).mode != 4) steps(1);
+  steps(330);
+  pictures.Take("lower_retching");
+  steps(90);
+  pictures.Take("spores_swelling");
+  RetireEnemy(Enemy(body).children[0]);
+  steps(300);
+  pictures.Take("body_open_rings");
+  RetireEnemy(body);
+  steps(200);
+  pictures.Take("dying");
+  steps(700);
+  pictures.Take("blowing_up");
+  DeleteAllImages();
+  EndKit();
+  ConfigureKit(DriverOptions{});
 }
 
 }  // namespace

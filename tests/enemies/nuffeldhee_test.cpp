@@ -11,6 +11,7 @@
 #include "enemies/blocks.h"
 #include "enemies/enemy_fixture.h"
 #include "enemies/framework.h"
+#include "enemies/scene_pictures.h"
 #include "enemies/stage1/ids.h"
 #include "objects/bullets.h"
 #include "objects/math.h"
@@ -20,6 +21,7 @@
 #include "platform/kit.h"
 #include "platform/kit_core.h"
 #include "stages/graphics_registry.h"
+#include "stages/stage_data.h"
 #include "stages/stage1_boss_sheets.h"
 #include "stages/tile_maps.h"
 
@@ -463,6 +465,72 @@ TEST_F(NuffeldheeTest, DeathIsStateThreeThenTheGroupGoesAndTheNameSheetIsRelease
   EXPECT_FALSE(graphSlots[kNuffeldheeNameSheet.slot].loaded);
   for (int i = 0; i < enemyPool.capacity; ++i)
     EXPECT_FALSE(Enemy(i).state != 0 && Enemy(i).serial == serial) << i;
+}
+
+
+// A look at the wall in motion: not a check, a scene. Run it with
+//   build/tests/k2tests --gtest_also_run_disabled_tests --gtest_filter='NuffeldheeScene*'
+// and it writes pictures of its phases to /tmp/k2-nuffeldhee/.
+class NuffeldheeScene : public EnemyFixture {};
+
+TEST_F(NuffeldheeScene, DISABLED_PicturesOfEveryPhase) {
+  ScenePictures pictures("/tmp/k2-nuffeldhee");
+  stageId = 1;
+  for (const StageSheet& s : kStageSheets)
+    if (s.stageId == 1) LoadLaidOutSheet(s.layout);
+  LoadLaidOutSheet(kNuffeldheeSheet);
+  LoadLaidOutSheet(kNuffeldheeNameSheet);
+  ASSERT_EQ(LoadTileMap(12, kWallMap, "data\\st_01_01.fmf", 8, 0), 0);
+  mapWide = 480;
+  invincibleTimer = 1 << 20;
+  GameObject& c = Enemy(kControllerSlot);
+  c.state = 2;
+  c.type = kStandIn;
+  const int body = SpawnPart(kNuffeldhee, kControllerSlot, 0);
+  ASSERT_GE(body, 0);
+
+  // The ship sways from side to side below the wall, firing.
+  int frame = 0;
+  auto steps = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      ++frame;
+      Ship().x = CosAt(frame * 2) * 8 * 150;
+      Ship().y = 420 * kPx;
+      padState = frame % 600 < 300 ? shotMask : 0;
+      RunGameStep();
+    }
+  };
+  steps(420);
+  pictures.Take("coming_down");
+  while (Enemy(body).mode == 0) steps(1);
+  steps(60);
+  pictures.Take("fight_begins");
+  steps(240);
+  pictures.Take("tentacles_out");
+  steps(400);
+  pictures.Take("tentacles_roaming");
+  const int turret = LivePart(body, 1);
+  while (Enemy(turret).counterA % 256 != 30) steps(1);
+  pictures.Take("turrets_lightning");
+  const int head = [&] {
+    int s = LivePart(body, 3);
+    while (s >= 0 && Enemy(s).type != kNuffeldheeHead) s = LivePart(s, 0);
+    return s;
+  }();
+  ASSERT_GE(head, 0);
+  RetireEnemy(head);
+  steps(45);
+  pictures.Take("left_head_down_collapsing");
+  steps(200);
+  pictures.Take("one_tentacle_left");
+  RetireEnemy(body);
+  steps(60);
+  pictures.Take("heart_dying");
+  steps(700);
+  pictures.Take("wall_fading");
+  DeleteAllImages();
+  EndKit();
+  ConfigureKit(DriverOptions{});
 }
 
 }  // namespace

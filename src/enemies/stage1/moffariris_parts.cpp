@@ -155,8 +155,9 @@ void InitEye(int slot, int parentSlot, int part) {
   const Point s = Socket(e, lower);
   e.x = s.x;
   e.y = s.y;
-  // Just behind the shell: the eyeball shows through its socket.
-  e.z = lower.z + 2;
+  // Just in front of the shell (its row's depth offset), so the eyes show over any painting
+  // of the lower body.
+  e.z = lower.z + e.offZ;
   e.histX[0] = lower.x;
   e.histY[0] = lower.y;
   SetMode(e, 0);
@@ -169,7 +170,7 @@ void StepEye(int slot) {
   if (!lower) return;
   HoldInvulnerable(e);
   e.wt += 1;
-  e.z = lower->z + 2;
+  e.z = lower->z + e.offZ;
   e.drawAngle = 0;
   e.frame = Breath(e, 10);
   // Carried along by the lower body.
