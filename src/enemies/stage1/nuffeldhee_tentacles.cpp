@@ -33,6 +33,7 @@ constexpr int kSegmentTurn = 8;
 constexpr int kHeadTurn = 4;
 constexpr int kCollapseFrames = 10;
 constexpr int kStarBullet = kBulletTumbler;
+constexpr int kPulseFrames = 4;  // sequences 77 and 78: a pulsing loop
 
 int Side(const GameObject& e) { return 2 * e.flip - 1; }
 
@@ -162,6 +163,9 @@ void StepSegment(int slot) {
       break;
   }
   s.drawAngle = s.angle;
+  // A pulse runs along the chain toward the head.
+  s.counterB += 1;
+  s.frame = (s.counterB / 8 - s.optionIndex + 1024) % kPulseFrames;
 }
 
 void DieSegment(int slot) { EnemyDeath(slot, 16, 0, 3, 1, 1); }
@@ -237,6 +241,8 @@ void StepHead(int slot) {
   }
   h.drawAngle = 0;
   h.z = p->z - 2;
+  h.counterB += 1;
+  h.frame = (h.counterB / 10) % kPulseFrames;
   if (h.mode == 0) {
     HoldInvulnerable(h);
     h.paramA = h.hp;
