@@ -382,6 +382,26 @@ TEST_F(NuffeldheeTest, AHeadShotDownCollapsesItsTenSegmentsTenFramesApartFromThe
   EXPECT_EQ(Body().state, 2);
 }
 
+// The heart dying takes the tentacles with it from the wall outward, at the same pace: the
+// root first, then each segment ten frames after the one before, the head with the last.
+TEST_F(NuffeldheeTest, WhenTheHeartDiesTheTentaclesFallFromTheWallOutward) {
+  StartFight();
+  Step(100);
+  const std::vector<int> chain = Chain(1);
+  ASSERT_EQ(chain.size(), 11u);
+  RetireEnemy(body_);
+  std::map<int, int> fellAt;
+  for (int f = 1; f <= 130; ++f) {
+    Step();
+    for (int s : chain)
+      if (!fellAt.count(s) && Enemy(s).state == 3) fellAt[s] = f;
+  }
+  ASSERT_EQ(fellAt.size(), 11u);
+  EXPECT_LE(fellAt[chain[0]], 10);
+  for (int i = 1; i < 10; ++i) EXPECT_EQ(fellAt[chain[i]] - fellAt[chain[i - 1]], 10) << i;
+  EXPECT_LE(fellAt[chain[10]] - fellAt[chain[9]], 1);
+}
+
 // The head roams: a new point every 120 frames on its own side, dragging its chain, which
 // never tears: every link within 48 px of the one before it, the head within 32 px.
 TEST_F(NuffeldheeTest, HeadsRoamTheirSideAndTheChainHolds) {

@@ -105,10 +105,10 @@ int StartCollapse(int slot) {
   int fallen = -1;
   if (!NeighbourFell(slot, &fallen)) return 0;
   SetMode(s, 2);
-  // A neighbour later in the pool fell in last frame's update, after this segment had moved:
-  // it is seen a frame late, and that frame counts, so every link falls ten frames after
-  // the one before it whichever way the collapse runs.
-  if (fallen > slot) s.wt = 1;
+  // A neighbour that fell before this frame's update (later in the pool, or shot down, which
+  // its dying count shows) is seen a frame late, and that frame counts: every link falls
+  // ten frames after the one before it whichever way the collapse runs.
+  if (fallen > slot || (IsEnemySlot(fallen) && Enemy(fallen).counterC > 0)) s.wt = 1;
   return 1;
 }
 
