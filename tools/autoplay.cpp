@@ -118,7 +118,7 @@ int Parse(int argc, char** argv, Options* o) {
 
 
 // Boss bodies, whose fights are reported.
-constexpr int kBossTypes[] = {1020, 1040, 1054, 1070, 1080, 1090, 1100, 1110, 1130};
+constexpr int kBossTypes[] = {1020, 1040, 1054, 1070, 1080, 1090, 1100, 1110, 1111, 1130};
 
 struct BossWatch {
   int type;

@@ -2,6 +2,7 @@
 
 #include "objects/math.h"
 #include "objects/play_state.h"
+#include "objects/pools.h"
 #include "persist/ranking.h"
 #include "persist/replays.h"
 #include "platform/kit.h"
@@ -84,6 +85,10 @@ void ResetGame() {
   invincibleTime = 180;
   creditsNext = 99;
   inputPosition = 32;
+  // Chained bullets number their links from the bullet pool's counter, which stage set-up
+  // leaves running. Every game starts it afresh, so a game and the playback of its replay
+  // hold the same numbers, whatever was played before either of them.
+  bulletPool.nextSerial = 0;
 }
 
 void ShowAllClear() {

@@ -136,8 +136,14 @@ TEST_F(DeterminismTest, TheSameInputPlaysTheSameGameAndItsRecordPlaysItBack) {
 // Stage 0 as the autopilot flies it, from the mid-boss's area and from the last boss's: two
 // flights and the playback of the first one's record agree after every frame, bosses, parts,
 // their bullets and the scenery included.
+struct Stretch {
+  int stage;
+  int area;
+  int mostEnemiesAbove;  // the busiest frame of the stretch holds more than this
+};
+
 class StageFlightDeterminismTest : public DeterminismTest,
-                                   public ::testing::WithParamInterface<int> {
+                                   public ::testing::WithParamInterface<Stretch> {
  protected:
   static constexpr int kFlightFrames = 2400;
 
@@ -147,8 +153,8 @@ class StageFlightDeterminismTest : public DeterminismTest,
     bool bossSeen = false;
   };
 
-  static Flight Fly(int area, int mode) {
-    StartFlight(0, area, 1);
+  static Flight Fly(Stretch stretch, int mode) {
+    StartFlight(stretch.stage, stretch.area, 1);
     replayMode = mode;
     Flight flight;
     flight.frames.reserve(kFlightFrames);
@@ -159,7 +165,7 @@ class StageFlightDeterminismTest : public DeterminismTest,
       if (enemies > flight.mostEnemies) flight.mostEnemies = enemies;
       for (int i = 0; i < enemyPool.capacity; ++i) {
         const int t = enemyPool.slot[i].type;
-        if (enemyPool.slot[i].state != 0 && (t == 1020 || t == 1040 || t == 1054))
+        if (enemyPool.slot[i].state != 0 && ((t >= 1020 && t <= 1064) || (t >= 1080 && t <= 1121)))
           flight.bossSeen = true;
       }
     }
@@ -169,18 +175,27 @@ class StageFlightDeterminismTest : public DeterminismTest,
 };
 
 TEST_P(StageFlightDeterminismTest, FlightsAndThePlaybackOfTheirRecordAgree) {
-  const int area = GetParam();
-  const Flight first = Fly(area, 0);
-  // The stretch is a real fight: a boss with its parts, and plenty around it.
-  EXPECT_TRUE(first.bossSeen);
-  EXPECT_GT(first.mostEnemies, 20);
+  const Stretch stretch = GetParam();
+  const Flight first = Fly(stretch, 0);
+  // The stretch is a real fight: a boss with its parts, or the turning platform with its
+  // riders, and plenty around it.
+  if (stretch.stage != 1 || stretch.area != 3) EXPECT_TRUE(first.bossSeen);
+  EXPECT_GT(first.mostEnemies, stretch.mostEnemiesAbove);
   std::vector<signed char> recorded(inputRecord + 33, inputRecord + 33 + kFlightFrames);
 
-  ExpectSame(first.frames, Fly(area, 0).frames, "the second flight");
+  ExpectSame(first.frames, Fly(stretch, 0).frames, "the second flight");
   EXPECT_EQ(std::vector<signed char>(inputRecord + 33, inputRecord + 33 + kFlightFrames), recorded);
-  ExpectSame(first.frames, Fly(area, 1).frames, "the playback");
+  ExpectSame(first.frames, Fly(stretch, 1).frames, "the playback");
 }
 
-INSTANTIATE_TEST_SUITE_P(MidBossAndLastBoss, StageFlightDeterminismTest, ::testing::Values(2, 5));
+// Stage 0's mid-boss and last boss; stage 1's turning platform with its riders, the wall
+// boss 1080 and the last boss.
+INSTANTIATE_TEST_SUITE_P(Bosses, StageFlightDeterminismTest,
+                         ::testing::Values(Stretch{0, 2, 20}, Stretch{0, 5, 20}, Stretch{1, 2, 20},
+                                           Stretch{1, 3, 20}, Stretch{1, 7, 10}),
+                         [](const ::testing::TestParamInfo<Stretch>& info) {
+                           return "Stage" + std::to_string(info.param.stage) + "Area" +
+                                  std::to_string(info.param.area);
+                         });
 
 }  // namespace
