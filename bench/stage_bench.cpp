@@ -1,15 +1,16 @@
-// Stage 0 at its busiest, as the autopilot flies it (the ship kept alive so the flight
-// reaches the last boss): the flight is flown once to find the 600 frames with the most
-// enemies, bullets and particles alive, then
+// Each finished stage at its busiest, as the autopilot flies it (the ship kept alive so the
+// flight reaches the last boss): the flight is flown once to find the 600 frames with the
+// most enemies, bullets and particles alive, then
 //
-//   BM_Stage0Step   the game steps of that stretch, flown again from the stage's start
-//   BM_Stage0Draw   DrawFrame of its busiest frame
+//   BM_StageStep/stageN   the game steps of that stretch, flown again from the stage's start
+//   BM_StageDraw/stageN   DrawFrame of its busiest frame
 //
 // Targets: at least 20,000 steps per second and at most 5 ms of drawing, on one core.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
+#include <map>
 #include <vector>
 
 #include "objects/pools.h"
@@ -40,13 +41,14 @@ struct Busiest {
   int objects;       // live objects on it
 };
 
-const Busiest& FindBusiest() {
-  static Busiest found{};
-  static bool done = false;
-  if (done) return found;
-  done = true;
-  StartHeadless(ProgramFolderAboveExecutable());
-  StartFlight(0, 1, 1);
+const Busiest& FindBusiest(int stage) {
+  static std::map<int, Busiest> byStage;
+  static bool started = false;
+  if (byStage.count(stage)) return byStage[stage];
+  Busiest& found = byStage[stage];
+  if (!started) StartHeadless(ProgramFolderAboveExecutable());
+  started = true;
+  StartFlight(stage, 1, 1);
   std::vector<int> live;
   while (int(live.size()) < kLongestFlight && FlyFrame() == kRunning) live.push_back(LiveObjects());
   EndFlight();
@@ -66,16 +68,16 @@ const Busiest& FindBusiest() {
   return found;
 }
 
-void FlyTo(int frame) {
-  StartFlight(0, 1, 1);
+void FlyTo(int stage, int frame) {
+  StartFlight(stage, 1, 1);
   for (int f = 1; f < frame; ++f) FlyFrame();
 }
 
-void BM_Stage0Step(benchmark::State& state) {
-  const Busiest& b = FindBusiest();
+void BM_StageStep(benchmark::State& state, int stage) {
+  const Busiest& b = FindBusiest(stage);
   double total = 0;
   for (auto _ : state) {
-    FlyTo(b.stretchStart);
+    FlyTo(stage, b.stretchStart);
     const double start = ThreadSeconds();
     for (int i = 0; i < kStretch; ++i) FlyFrame();
     const double t = ThreadSeconds() - start;
@@ -86,11 +88,12 @@ void BM_Stage0Step(benchmark::State& state) {
   state.counters["steps/s"] = double(state.iterations()) * kStretch / total;
   state.counters["from frame"] = b.stretchStart;
 }
-BENCHMARK(BM_Stage0Step)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageStep, stage0, 0)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageStep, stage1, 1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BM_Stage0Draw(benchmark::State& state) {
-  const Busiest& b = FindBusiest();
-  FlyTo(b.frame + 1);
+void BM_StageDraw(benchmark::State& state, int stage) {
+  const Busiest& b = FindBusiest(stage);
+  FlyTo(stage, b.frame + 1);
   for (auto _ : state) {
     ClearScreen();
     const double start = ThreadSeconds();
@@ -101,7 +104,8 @@ void BM_Stage0Draw(benchmark::State& state) {
   state.counters["objects"] = b.objects;
   EndFlight();
 }
-BENCHMARK(BM_Stage0Draw)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageDraw, stage0, 0)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageDraw, stage1, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
