@@ -269,7 +269,8 @@ void BuildTail(Relief* r, int f, int frames) {
   const float swell = std::sin(ph);
   Dome(r, 0, 0, 30.0f + 1.5f * swell, 24.0f, 18.0f, kOrgan, 0.0f, 3.0f);
   Bumps(r, kOrgan, 1.2f, 3.0f, 830);
-  Dome(r, 0, -6, 22.0f, 12.0f, 6.0f, kMembrane, 14.0f, 3.0f);
+  Fold(r, -26, -12, 26, -12, -4.0f, 5.0f, kMembrane, 8.0f);
+  Veins(r, 0, 0, 28, 20, 3, 1.4f, 14.0f, 831);
   Fold(r, -28, 8, 28, 8, 5.0f, 3.4f, kGoldBrass, 16.0f);
   GoldRivets(r, {-16, 12, 0, 14, 16, 12}, 2.2f, 20.0f);
   for (float s : {-1.0f, 1.0f}) {

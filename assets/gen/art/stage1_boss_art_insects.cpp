@@ -126,7 +126,7 @@ void BuildFront(Relief* r, int f, int frames) {
       const float d = 4.0f + 8.0f * std::sqrt(static_cast<float>(i));
       const float ex = s * 80 + std::cos(a) * d * 1.15f, ey = -64 + std::sin(a) * d;
       Dome(r, ex, ey, 7.5f, 7.0f, 5.0f, kVoid, 38.0f, 0.5f);
-      Glow(r, ex - 1.5f, ey - 1.5f, 6.0f, kGland, 0.5f + 0.2f * breath);
+      Glow(r, ex - 1.5f, ey - 1.5f, 6.5f, kGland, 0.75f + 0.25f * breath);
     }
     Glow(r, s * 80, -60, 30.0f, kGland, 0.12f + 0.08f * breath);
     for (int i = 0; i < 4; ++i) Groove(r, s * 40, 2.0f + 8.0f * i, s * 104, 8.0f + 8.0f * i, 1.2f, 2.5f);
