@@ -61,13 +61,14 @@ void BuildHeraBody(Relief* r, int f, int) {
     Fold(r, s * 122, -30, s * 60, 124, -s * 20.0f, 4.0f, kGoldBrass, 36.0f);
     for (int i = 0; i < 5; ++i) {
       const float y = -90.0f + 42.0f * static_cast<float>(i);
-      Groove(r, s * 20, y, s * (96 - 8 * std::fabs(static_cast<float>(i) - 2.0f)), y + 10, 1.2f, 2.0f);
+      Groove(r, s * 20, y, s * (96 - 8 * std::fabs(static_cast<float>(i) - 2.0f)), y + 10, 1.6f, 3.5f);
     }
-    Dome(r, s * 52, -62, 26.0f, 36.0f, 8.0f, kMembrane, 42.0f, 4.0f);
+    boss0::Pits(r, s * 58, -4, 60, 120, 40, 1.6f, kOrgan, s > 0 ? 603u : 604u);
     for (int i = 0; i < 3; ++i)
       Gland(r, s * 92, -20.0f + 40.0f * static_cast<float>(i), 7.0f, 0.6f * lit, 40.0f);
   }
-  Veins(r, 0, 0, 130, 140, 16, 2.6f, 40.0f, 601);
+  Bumps(r, kOrgan, 1.6f, 6.0f, 602);
+  Veins(r, 0, 0, 130, 140, 22, 2.6f, 40.0f, 601);
   GoldRivets(r, {-8, -100, 8, -100, -8, -40, 8, -40, -8, 20, 8, 20, -8, 80, 8, 80}, 3.0f, 48.0f);
   // The face low in front: brass mandibles and a row of small eyes.
   for (float s : {-1.0f, 1.0f}) {
