@@ -1,7 +1,8 @@
 // The pictures of stage 1's bosses as the generator wrote them: every frame is cut from
 // inside its sheet and holds a drawing closed by a dark rim, loops change from frame to
-// frame, the gate wall is painted exactly where its map is solid, the haze the brood-mother
-// breathes stays soft and dim, the wreck is burnt out, and a fresh run writes the same bytes.
+// frame, nothing outshines a bullet, the gate wall is painted exactly where its map is
+// solid, the haze the brood-mother breathes stays soft and dim, the wreck is burnt out, and
+// a fresh run writes the same bytes.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -134,6 +135,18 @@ TEST(Stage1BossSheets, LoopingPartsChangeEveryFrame) {
                                << f + 1;
       }
     }
+  }
+}
+
+TEST(Stage1BossSheets, NothingOnABossOutshinesTheWhiteCoreOfABullet) {
+  // Glands and brass may gleam, but the bullets' white cores stay the brightest thing a
+  // player sees over these bosses.
+  for (const SheetLayout* sheet : kSheets) {
+    const PixelImage img = Load(*sheet);
+    int brightest = 0;
+    for (int y = 0; y < img.h; ++y)
+      for (int x = 0; x < img.w; ++x) brightest = std::max(brightest, Luma(At(img, x, y)));
+    EXPECT_LT(brightest, 232) << sheet->path;
   }
 }
 
