@@ -72,7 +72,7 @@ void Eye(Relief* r, float cx, float cy, float rad, float open, float lookX, floa
       return;
     }
     r->material[k] = kVein;
-    const float e = glow * 0.75f * std::pow(1.0f - d, 0.6f) * (0.6f + 0.4f * std::fabs(std::sin(std::atan2(dy, dx) * 7.0f)));
+    const float e = glow * 1.1f * std::pow(1.0f - d, 0.5f) * (0.6f + 0.4f * std::fabs(std::sin(std::atan2(dy, dx) * 7.0f)));
     r->glow[k] = Added(r->glow[k], Scaled(kGland, e));
   });
   // Lids of membrane close over the ball from above and below, an almond left open.
