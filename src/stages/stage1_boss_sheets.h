@@ -4,11 +4,14 @@
 // paints every frame where it is cut.
 //
 // Cells are sized to the artwork as for stage 0: a sprite is drawn at scale 1 on the ship's
-// plane, so a part fills about three times its hit box. Parts drawn at angle - 256 or
-// angle + 256 are painted pointing down (their front toward the bottom of the cell); parts
-// painted for one side show the left one (flip 0), the game mirrors them for the right.
-// Unless a line says otherwise a run holds four frames of a breathing, pulsing loop whose
-// frame 0 is the rest pose. Frames with a meaning:
+// plane, so a part fills about three times its hit box. A picture turns by its drawAngle, so
+// its painted direction follows from how its part sets it: parts drawn at angle - 256 are
+// painted pointing down (their front toward the bottom of the cell), parts drawn at
+// angle + 256 pointing up, parts drawn at angle itself pointing right, and parts drawn at
+// angle 0 as they hang. Parts painted for one side show the left one (flip 0), the game
+// mirrors them for the right; the legs 1113 (drawn at angle + 512 x flip) lie along the
+// cell, hinge left and foot right. Unless a line says otherwise a run holds four frames of a
+// breathing, pulsing loop whose frame 0 is the rest pose. Frames with a meaning:
 // - 75, the wall's turrets 1082: frames 0..7 run from fully recoiled (0) to at rest (7).
 // - 87, the larva 1093: frames 0 and 1 alternate every two frames (wriggling).
 // - 96, boss 1100: frame 0 alive, frame 1 the dying wreck.
@@ -45,28 +48,28 @@ inline constexpr CellRun kMoffaririsRuns[] = {
 // bodies. Their parts lie on "data\teki_stage_01_boss03_01.bmp" (1100) and
 // "data\teki_stage_01_boss03_02.bmp" (1110), both for slot 27.
 inline constexpr CellRun kInsectBodiesRuns[] = {
-    {kEnemySeqs, 107, 4, 0, 0, 384, 384, 0, 0, 0},     // front body 1110, head down
-    {kEnemySeqs, 96, 2, 0, 640, 384, 384, 0, 0, 0},    // body 1100, frame 1 the wreck
-    {kEnemySeqs, 108, 8, 0, 384, 256, 256, 0, 0, 0},   // rear body 1111 (0..3), wing 1112 (4..7)
+    {kEnemySeqs, 107, 4, 0, 0, 384, 384, 0, 0, 0},     // front body 1110, head up
+    {kEnemySeqs, 96, 2, 1536, 0, 384, 384, 1, 0, 0},   // body 1100, frame 1 the wreck
+    {kEnemySeqs, 108, 8, 0, 384, 320, 320, 4, 0, 0},   // rear body 1111 (0..3), wing 1112 (4..7), up
 };
 inline constexpr CellRun kHerakregaaruPartRuns[] = {
     {kEnemySeqs, 97, 4, 0, 0, 320, 320, 0, 0, 0},      // pendant 1101
     {kEnemySeqs, 101, 4, 1280, 0, 160, 416, 0, 0, 0},  // arm 1105, hanging down
     {kEnemySeqs, 98, 4, 0, 416, 96, 384, 0, 0, 0},     // stalk 1102, hanging down
     {kEnemySeqs, 99, 4, 384, 416, 160, 192, 0, 0, 0},  // upper gun 1103
-    {kEnemySeqs, 100, 4, 1024, 416, 192, 192, 0, 0, 0},  // cannon 1104
+    {kEnemySeqs, 100, 4, 1024, 416, 192, 192, 0, 0, 0},  // cannon 1104, muzzle left
     {kEnemySeqs, 104, 4, 384, 608, 80, 80, 0, 0, 0},   // gun 1106, pointing right
-    {kEnemySeqs, 105, 4, 704, 608, 96, 96, 0, 0, 0},   // finger 1107, eye frames
+    {kEnemySeqs, 105, 4, 704, 608, 96, 96, 0, 0, 0},   // finger 1107, eye frames, tip up
 };
 inline constexpr CellRun kDagockaiPartRuns[] = {
-    {kEnemySeqs, 109, 4, 0, 0, 64, 224, 0, 0, 0},      // leg 1113, hanging down
-    {kEnemySeqs, 116, 4, 256, 0, 48, 160, 0, 0, 0},    // feeler 1118
-    {kEnemySeqs, 111, 4, 448, 0, 48, 128, 0, 0, 0},    // spine 1116
-    {kEnemySeqs, 114, 4, 640, 0, 64, 128, 0, 0, 0},    // beam gun 1119
-    {kEnemySeqs, 113, 4, 896, 0, 128, 128, 0, 0, 0},   // head 1117
-    {kEnemySeqs, 110, 4, 0, 224, 96, 96, 0, 0, 0},     // tail segment 1115
-    {kEnemySeqs, 112, 4, 384, 224, 96, 96, 0, 0, 0},   // rear gun 1120
-    {kEnemySeqs, 115, 4, 768, 224, 96, 96, 0, 0, 0},   // flier 1114
+    {kEnemySeqs, 109, 4, 0, 0, 224, 64, 2, 0, 0},      // leg 1113, hinge left, foot right
+    {kEnemySeqs, 116, 4, 448, 0, 48, 160, 0, 0, 0},    // feeler 1118, root up
+    {kEnemySeqs, 111, 4, 640, 0, 48, 128, 0, 0, 0},    // spine 1116, root up
+    {kEnemySeqs, 114, 4, 832, 0, 64, 128, 0, 0, 0},    // beam gun 1119, muzzle up
+    {kEnemySeqs, 113, 4, 1088, 0, 128, 128, 0, 0, 0},  // head 1117, jaws up
+    {kEnemySeqs, 110, 4, 0, 160, 96, 96, 0, 0, 0},     // tail segment 1115, toward the body up
+    {kEnemySeqs, 112, 4, 384, 160, 96, 96, 0, 0, 0},   // rear gun 1120, muzzle down
+    {kEnemySeqs, 115, 4, 768, 160, 96, 96, 0, 0, 0},   // flier 1114, head up
 };
 
 // The last boss's caption names two: the front body (messageSeqs 64..66, shown by the
