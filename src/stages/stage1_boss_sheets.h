@@ -12,7 +12,8 @@
 // mirrors them for the right; the legs 1113 (drawn at angle + 512 x flip) lie along the
 // cell, hinge left and foot right. Unless a line says otherwise a run holds four frames of a
 // breathing, pulsing loop whose frame 0 is the rest pose. Frames with a meaning:
-// - 75, the wall's turrets 1082: frames 0..7 run from fully recoiled (0) to at rest (7).
+// - 75, the wall's turrets 1082: frame 2 at rest, 3..7 knocked further in by hits, 0 and 1
+//   swinging back out past the rest.
 // - 87, the larva 1093: frames 0 and 1 alternate every two frames (wriggling).
 // - 96, boss 1100: frame 0 alive, frame 1 the dying wreck.
 // - 105, the fingers 1107: frame 0 the eye shut, 1, 2, 3 opening wider.

@@ -3,6 +3,7 @@
 // shape, so the picture cannot drift from the cells that kill: every solid cell is wall,
 // every open cell stays clear, and the cavity's rim is lined with teeth. Its heart hangs in
 // the cavity; two lightning turrets hang below it and two tentacles grow out of orifices.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -232,11 +233,14 @@ bool PaintWall(PixelImage* sheet, const WallCells& w) {
   return painted;
 }
 
-// ---- 75: a turret (frames 0 recoiled .. 7 at rest) -----------------------------------------
+// ---- 75: a turret (frame 2 at rest, 7 knocked fully in, 0 and 1 overshooting out) ---------
 
 void BuildTurret(Relief* r, int f, int frames) {
-  const float rest = static_cast<float>(f) / static_cast<float>(frames - 1);  // 1 at rest
-  const float kick = 1.0f - rest;
+  // The turret's spring shows frame 7 - rest/20 of a rest of 105: frame 2 when it sits
+  // still, up to 7 as hits push it in, down to 0 as it swings back past its rest.
+  const float kick = std::clamp((static_cast<float>(f) - 2.0f) / static_cast<float>(frames - 3),
+                                -0.4f, 1.0f);
+  const float rest = 1.0f - kick;
   // A brass yoke under the heart, a squat organ pod and two horns that throw lightning down
   // to either side, with the spark gap between them 24 px below the middle.
   Band(r, -22, -26, 22, -26, 3.5f, 0.0f, 11.0f);
