@@ -96,6 +96,42 @@ void MapPicture(Surface* s, const std::vector<uint8_t>& body, int columns, int r
     s->albedo[k] = Scaled(a, 1.0f - 0.55f * shade);
     s->gloss[k] = 0.55f;
   });
+  // Gold straps bind a wall across its run every second cell where it is at most three cells
+  // thick and open on both sides, so a long wall reads as one bound limb.
+  const float strap = cell * 0.09f;
+  const Layer gold = Raise(kGold, 8.0f * cell / 32.0f, strap, 0.8f);
+  for (int across = 0; across < 2; ++across) {
+    const int lines = across ? columns : rows, length = across ? rows : columns;
+    for (int line = 1; line + 1 < lines; line += 2)
+      for (int i = 0; i < length;) {
+        // Cells (i, line) and (i, line + 1) in the turned frame: both must be solid.
+        auto both = [&](int j) {
+          return across ? g.Solid(line, j) && g.Solid(line + 1, j) : g.Solid(j, line) && g.Solid(j, line + 1);
+        };
+        auto neither = [&](int j) {
+          return across ? !g.Solid(line, j) && !g.Solid(line + 1, j) : !g.Solid(j, line) && !g.Solid(j, line + 1);
+        };
+        if (!both(i)) {
+          ++i;
+          continue;
+        }
+        int end = i;
+        while (end + 1 < length && both(end + 1)) ++end;
+        if (end - i < 3 && neither(i - 1) && neither(end + 1)) {
+          const float from = static_cast<float>(i) * cell, to = static_cast<float>(end + 1) * cell;
+          const float at = static_cast<float>(line + 1) * cell, mid = (from + to) * 0.5f, half = (to - from) * 0.5f;
+          if (across)
+            Box(s, at, mid, strap, half, 0.0f, gold);
+          else
+            Box(s, mid, at, half, strap, 0.0f, gold);
+          for (int j = i; j <= end; ++j) {
+            const float c = (static_cast<float>(j) + 0.5f) * cell;
+            Stud(s, across ? at : c, across ? c : at, strap * 0.9f);
+          }
+        }
+        i = end + 1;
+      }
+  }
   // Thorns stand out from every face of a wall that looks onto open space, and gold studs
   // hold its band: a wall reads as a thing that cuts, from any side and at any turn.
   for (int r = 0; r < rows; ++r)
@@ -134,8 +170,8 @@ void MapPicture(Surface* s, const std::vector<uint8_t>& body, int columns, int r
       const float cx = (static_cast<float>(c) + 0.5f) * cell, cy = (static_cast<float>(r) + 0.5f) * cell;
       if (!g.Solid(c, r) || DistanceTo(g, cx, cy, cell, false, 2) < cell * 1.4f) continue;
       const uint32_t id = static_cast<uint32_t>(r * columns + c);
-      if (Jit(id, 1, 407) > 0.3f) continue;
-      Gland(s, cx + (Jit(id, 2, 407) - 0.5f) * cell * 0.4f, cy + (Jit(id, 3, 407) - 0.5f) * cell * 0.4f, cell * 0.22f, 0.8f);
+      if (Jit(id, 1, 407) > 0.14f) continue;
+      Gland(s, cx + (Jit(id, 2, 407) - 0.5f) * cell * 0.4f, cy + (Jit(id, 3, 407) - 0.5f) * cell * 0.4f, cell * 0.2f, 0.6f);
     }
 }
 
@@ -154,7 +190,7 @@ void AbyssFloor(Surface* s) {
     const float fold = Ridge(*s, x, y, 40.0f, 412, 4.0f);
     s->height[k] = 16.0f * dome * (1.0f - channel) - 6.0f * channel + 3.0f * fold;
     Rgb a = Scaled(Albedo(*s, kOrganMeat, x, y, 0, 0), 0.7f + 0.3f * Unit01(c.id));
-    a = Mix(a, Scaled(Albedo(*s, kVeinCord, x, y, c.f1, wall * 3.0f), 0.7f), channel * channel);
+    a = Mix(a, Scaled(Albedo(*s, kVeinCord, x, y, c.f1, wall * 3.0f), 0.5f), channel * channel);
     s->albedo[k] = a;
     s->gloss[k] = 0.8f;
     // The channels carry a dim light along them.

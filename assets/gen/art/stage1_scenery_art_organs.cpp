@@ -213,11 +213,13 @@ void GutWall(Surface* s) {
   EachPixel(s, [&](size_t k, float x, float y) {
     const float wave = 8.0f * std::sin(x / 512.0f * 2.0f * kPi) + 6.0f * (s->Noise(x, y, 128.0f, 1, 712) - 0.5f);
     const float band = std::fmod(y + 1024.0f + wave, 64.0f);
-    const float thick = 15.0f + 7.0f * s->Noise(x, std::floor((y + 1024.0f + wave) / 64.0f) * 64.0f, 96.0f, 2, 713);
+    const float thick = 9.0f + 16.0f * s->Noise(x, std::floor((y + 1024.0f + wave) / 64.0f) * 64.0f, 96.0f, 2, 713);
     const float rib = std::sqrt(Clamp01(1.0f - ((band - 32.0f) / thick) * ((band - 32.0f) / thick)));
     const float lining = Ridge(*s, x * 3.0f, y, 48.0f, 711, 6.0f);
-    s->height[k] = 24.0f * rib + 2.5f * lining * (1.0f - rib);
-    Rgb a = Albedo(*s, kMeat, x, y, x, band * 3.0f);
+    // Muscle fibres run along each rib, bunching and parting.
+    const float fibre = std::sin(band * 1.3f + 6.0f * s->Noise(x, y, 40.0f, 2, 714));
+    s->height[k] = 24.0f * rib + 1.4f * fibre * Smooth(0.1f, 0.5f, rib) + 2.5f * lining * (1.0f - rib);
+    Rgb a = Scaled(Albedo(*s, kMeat, x, y, x, band * 3.0f), 0.9f + 0.15f * fibre);
     const Rgb wet = Mix(Scaled(Albedo(*s, kOrganMeat, x, y, 0, 0), 0.55f), Albedo(*s, kVeinCord, x, y, y, x), 0.6f * lining);
     a = Mix(wet, a, Smooth(0.0f, 0.35f, rib));
     s->albedo[k] = Scaled(a, 0.75f);
@@ -231,6 +233,8 @@ void GutWall(Surface* s) {
     Stud(s, x, yy - 12.0f, 2.6f);
     Stud(s, x, yy + 12.0f, 2.6f);
   }
+  TubePath(s, WavyColumn(200, 14, 2, 0.5f, 512), 6, 6, Raise(kVeinCord, 28.0f, 6.0f, 0.75f));
+  TubePath(s, WavyColumn(420, 10, 3, 2.0f, 512), 4, 4, Raise(kVeinCord, 28.0f, 4.0f, 0.7f));
 }
 
 void Sphincter(Surface* s, int frame) {
