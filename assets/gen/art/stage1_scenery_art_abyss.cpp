@@ -257,13 +257,18 @@ void MembraneShred(Surface* s, int frame) {
     outline.push_back(64.0f + r * std::cos(a + turn) * sx);
     outline.push_back(64.0f + r * std::sin(a + turn));
   }
-  Layer skin = Raise(kSkin, 5.0f, 10.0f, 0.75f);
+  Layer skin = Raise(kSkin, 2.0f, 3.0f, 0.85f);
   skin.soft = true;
   Polygon(s, outline, skin);
   EachPixel(s, [&](size_t k, float x, float y) {
     if (s->alpha[k] <= 0.0f) return;
     const float u = (x - 64.0f) * std::cos(turn) + (y - 64.0f) * std::sin(turn);
-    s->height[k] += 5.0f * std::sin(u * 0.09f + phase);
+    const float ripple = std::sin(u * 0.09f + phase);
+    s->height[k] += 6.0f * ripple;
+    // Thin skin: light passes where it is stretched, the edges curl darker.
+    const float r = std::hypot(x - 64.0f, y - 64.0f) / 60.0f;
+    s->albedo[k] = Mix(s->albedo[k], Rgb{96, 30, 62}, Smooth(0.6f, 1.0f, r) * 0.6f);
+    s->emit[k] = Added(s->emit[k], Scaled(Rgb{44, 12, 24}, 0.5f + 0.5f * ripple));
   });
   for (int i = 0; i < 3; ++i) {
     const float a = turn + static_cast<float>(i) * 2.1f;

@@ -217,13 +217,13 @@ void GutWall(Surface* s) {
     const float rib = std::sqrt(Clamp01(1.0f - ((band - 32.0f) / thick) * ((band - 32.0f) / thick)));
     const float lining = Ridge(*s, x * 3.0f, y, 48.0f, 711, 6.0f);
     // Muscle fibres run along each rib, bunching and parting.
-    const float fibre = std::sin(band * 1.3f + 6.0f * s->Noise(x, y, 40.0f, 2, 714));
-    s->height[k] = 24.0f * rib + 1.4f * fibre * Smooth(0.1f, 0.5f, rib) + 2.5f * lining * (1.0f - rib);
-    Rgb a = Scaled(Albedo(*s, kMeat, x, y, x, band * 3.0f), 0.9f + 0.15f * fibre);
+    const float fibre = std::sin(band * 0.45f + 4.0f * s->Noise(x, y, 60.0f, 2, 714));
+    s->height[k] = 24.0f * rib + 1.5f * fibre * Smooth(0.1f, 0.5f, rib) + 2.5f * lining * (1.0f - rib);
+    Rgb a = Scaled(Mix(Albedo(*s, kMeat, x, y, x, band * 0.5f), Albedo(*s, kOrganMeat, x, y, 0, 0), 0.4f), 1.0f + 0.06f * fibre);
     const Rgb wet = Mix(Scaled(Albedo(*s, kOrganMeat, x, y, 0, 0), 0.55f), Albedo(*s, kVeinCord, x, y, y, x), 0.6f * lining);
     a = Mix(wet, a, Smooth(0.0f, 0.35f, rib));
     s->albedo[k] = Scaled(a, 0.75f);
-    s->gloss[k] = Lerp(0.9f, 0.55f, rib);
+    s->gloss[k] = Lerp(0.9f, 0.75f, rib);
   });
   for (int j = 0; j < 8; ++j) {
     const float y = static_cast<float>(j) * 64.0f + 32.0f;
