@@ -182,10 +182,10 @@ namespace {
 void AbyssFloor(Surface* s) {
   // Far down: organs packed in the dark, split by indigo channels, a few glands still lit.
   EachPixel(s, [&](size_t k, float x, float y) {
-    const CellHit c = s->Cell(x, y, 96.0f, 411, 0.75f);
+    const CellHit c = s->Cell(x, y, 128.0f, 411, 0.75f);
     const float wall = c.f2 - c.f1;
     const float channel = 1.0f - Smooth(0.0f, 16.0f, wall);
-    const float size = 52.0f + 20.0f * Unit01(c.id * 2654435761u);
+    const float size = 70.0f + 26.0f * Unit01(c.id * 2654435761u);
     const float dome = std::sqrt(Clamp01(1.0f - (c.f1 / size) * (c.f1 / size)));
     const float fold = Ridge(*s, x, y, 40.0f, 412, 4.0f);
     s->height[k] = 16.0f * dome * (1.0f - channel) - 6.0f * channel + 3.0f * fold;
@@ -346,7 +346,12 @@ bool PaintAbyssSheets(const GenContext& ctx) {
   MapSheet(ctx, kHazardBSheet, kSeqHazardB, "st_01_02_2", 8, 64, &ok);
   {
     PixelImage sheet = NewSheet(kAbyssSheet);
-    Cell(&sheet, kAbyssSheet, kSeqAbyssFloor, DeepLook(), false, true, true, [](Surface* s, int) { AbyssFloor(s); });
+    // The abyss lies far below the platform: darker than anything the ship meets, so the
+    // platform's deck and walls stand clear of it.
+    Look abyss = DeepLook();
+    abyss.exposure = 0.3f;
+    abyss.haze = 0.45f;
+    Cell(&sheet, kAbyssSheet, kSeqAbyssFloor, abyss, false, true, true, [](Surface* s, int) { AbyssFloor(s); });
     Cell(&sheet, kAbyssSheet, kSeqPlatformHub, PropLook(), true, false, false, [](Surface* s, int) { PlatformHub(s); });
     Cell(&sheet, kAbyssSheet, kSeqMembraneShred, PropLook(), true, false, false, MembraneShred);
     Cell(&sheet, kAbyssSheet, kSeqVeinCable, PropLook(), true, false, true, [](Surface* s, int) { VeinCable(s); });

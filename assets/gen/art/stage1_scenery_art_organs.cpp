@@ -186,7 +186,7 @@ void GutFloor(Surface* s) {
     const float ridge = 0.5f + 0.5f * std::sin(ph);
     const float crest = std::pow(ridge, 1.6f);
     const float villi = s->Noise(x, y, 5.0f, 1, 703);
-    s->height[k] = 20.0f * crest + 2.0f * villi * crest;
+    s->height[k] = 20.0f * crest + 0.8f * villi * crest;
     Rgb a = Mix(Albedo(*s, kOrganMeat, x, y, 0, 0), Albedo(*s, kSkin, x, y, 0, 0), 0.55f * crest);
     s->albedo[k] = Scaled(Mix(Rgb{30, 8, 26}, a, 0.4f + 0.6f * crest), 0.8f);
     s->gloss[k] = Lerp(0.95f, 0.55f, crest);
