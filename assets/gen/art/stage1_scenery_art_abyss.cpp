@@ -43,10 +43,12 @@ float DistanceTo(const Grid& g, float x, float y, float cell, bool solid, int re
 
 void MapPicture(Surface* s, const std::vector<uint8_t>& body, int columns, int rows, float cell) {
   const Grid g{body, columns, rows};
-  // The light comes from the upper left, so walls throw their shadow down and to the right
-  // across the deck: it shows them standing above it.
-  const float shadowX = 7.0f * cell / 32.0f, shadowY = 9.0f * cell / 32.0f;
+  // The picture turns with the platform, so its relief must read as raised from every side:
+  // most of the modelling is painted as if lit from straight above (bright crests, dark
+  // bevels, a shadow all round each wall on the deck) and only a little is left to the
+  // scene's light from the upper left, which turns with the picture.
   const float rim = 6.0f * cell / 32.0f;
+  const float relief = 0.45f * cell / 32.0f;
   EachPixel(s, [&](size_t k, float x, float y) {
     const float px = x + 0.5f, py = y + 0.5f;
     const int c = static_cast<int>(px / cell), r = static_cast<int>(py / cell);
@@ -59,47 +61,45 @@ void MapPicture(Surface* s, const std::vector<uint8_t>& body, int columns, int r
       const CellHit lobe = s->Cell(px, py, 0.75f * cell, 401, 0.7f);
       const float swell = std::sqrt(Clamp01(1.0f - lobe.f1 / (0.6f * cell))) * Smooth(rim, rim * 2.5f, in);
       const float vein = Smooth(0.6f, 0.9f, Ridge(*s, px, py, 1.6f * cell, 402, 6.0f)) * Smooth(rim * 1.5f, rim * 3.0f, in);
-      float h = 14.0f * std::sqrt(band) + (in > rim ? -2.0f * (1.0f - Smooth(rim, rim * 1.6f, in)) + 4.0f : 0.0f);
-      h += 7.0f * swell + 2.5f * vein;
-      s->height[k] = h * cell / 32.0f;
+      const float groove = in > rim ? 1.0f - Smooth(rim, rim * 1.6f, in) : 0.0f;
+      s->height[k] = relief * (14.0f * std::sqrt(band) + (in > rim ? 4.0f - 2.0f * groove : 0.0f) + 7.0f * swell + 2.5f * vein);
       if (in < rim) {
-        s->albedo[k] = Scaled(Albedo(*s, kGold, px, py, px + py, in), 0.8f);
+        // A rounded gold edge: dark where it falls away, a bright line along its crest.
+        const float crest = std::exp(-((band - 0.7f) / 0.18f) * ((band - 0.7f) / 0.18f));
+        s->albedo[k] = Scaled(Albedo(*s, kGold, px, py, px + py, in), 0.45f + 0.45f * band + 0.35f * crest);
         s->gloss[k] = Gloss(kGold);
       } else {
         Rgb a = Albedo(*s, kOrganMeat, px, py, 0.0f, 0.0f);
         a = Mix(a, Albedo(*s, kMeat, px, py, px, py), 0.35f * (1.0f - swell));
         a = Mix(a, Albedo(*s, kVeinCord, px, py, px, py * 1.7f), vein);
-        s->albedo[k] = Scaled(a, 1.1f);
+        // The whole wall bulges: darker toward its bound edges, fullest in its middle.
+        const float body = Smooth(rim, rim + 0.45f * cell, in);
+        s->albedo[k] = Scaled(a, 0.55f + 0.4f * body + 0.35f * swell + 0.15f * vein - 0.35f * groove);
         s->gloss[k] = Lerp(Gloss(kOrganMeat), Gloss(kVeinCord), vein);
+        // The wet crest of each lobe catches the light whichever way the wall is turned.
+        s->emit[k] = Scaled(Rgb{70, 40, 50}, std::pow(swell, 10.0f));
       }
       return;
     }
     const float out = DistanceTo(g, px, py, cell, true, 3);
     // The deck: skin stretched from wall to wall, reaching a little way out from them with a
-    // ragged rim, sagging between its anchors. Open space farther out is left empty.
+    // ragged rim. Open space farther out is left empty.
     const float reach = cell * (0.8f + 0.55f * s->Noise(px, py, cell * 1.5f, 2, 403));
     if (out > reach) return;
     s->alpha[k] = Clamp01(0.5f + (reach - out));
-    const float sag = Smooth(0.0f, cell * 1.2f, out);
-    s->height[k] = (-3.0f * sag + 1.5f * (s->Noise(px, py, 10.0f, 2, 404) - 0.5f)) * cell / 32.0f;
-    float shade = 0.0f;
-    for (int i = 1; i <= 4; ++i) {
-      const float t = static_cast<float>(i) / 4.0f;
-      shade += g.Solid(static_cast<int>(std::floor((px - shadowX * t) / cell)), static_cast<int>(std::floor((py - shadowY * t) / cell)))
-                   ? 0.25f
-                   : 0.0f;
-    }
-    // The skin thins toward its torn rim, and darkens where the walls shade it.
+    s->height[k] = relief * 2.0f * (s->Noise(px, py, 10.0f, 2, 404) - 0.5f);
+    // Each wall stands in its own shadow; the skin thins toward its torn rim.
+    const float shade = 1.0f - Smooth(0.0f, cell * 0.6f, out);
     const float thin = Smooth(reach * 0.6f, reach, out);
     Rgb a = Scaled(Albedo(*s, kSkin, px, py, 0.0f, 0.0f), 0.42f - 0.12f * thin);
     a = Mix(a, Rgb{40, 14, 34}, 0.3f * thin);
-    s->albedo[k] = Scaled(a, 1.0f - 0.55f * shade);
+    s->albedo[k] = Scaled(a, 1.0f - 0.8f * shade);
     s->gloss[k] = 0.55f;
   });
   // Gold straps bind a wall across its run every second cell where it is at most three cells
   // thick and open on both sides, so a long wall reads as one bound limb.
   const float strap = cell * 0.09f;
-  const Layer gold = Raise(kGold, 8.0f * cell / 32.0f, strap, 0.8f);
+  const Layer gold = Raise(kGold, 3.0f * cell / 32.0f, strap, 0.85f);
   for (int across = 0; across < 2; ++across) {
     const int lines = across ? columns : rows, length = across ? rows : columns;
     for (int line = 1; line + 1 < lines; line += 2)
