@@ -71,7 +71,7 @@ void MapPicture(Surface* s, const std::vector<uint8_t>& body, int columns, int r
       } else {
         Rgb a = Albedo(*s, kOrganMeat, px, py, 0.0f, 0.0f);
         a = Mix(a, Albedo(*s, kMeat, px, py, px, py), 0.35f * (1.0f - swell));
-        a = Mix(a, Albedo(*s, kVeinCord, px, py, px, py * 1.7f), vein);
+        a = Mix(a, Albedo(*s, kVeinCord, px, py, px, (px + py) * 0.25f), vein);
         // The whole wall bulges: darker toward its bound edges, fullest in its middle.
         const float body = Smooth(rim, rim + 0.45f * cell, in);
         s->albedo[k] = Scaled(a, 0.55f + 0.4f * body + 0.35f * swell + 0.15f * vein - 0.35f * groove);
