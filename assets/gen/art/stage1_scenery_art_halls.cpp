@@ -24,7 +24,32 @@ void CitadelFar(Surface* s) {
   });
   TubePath(s, WavyRow(0, 10, 2, 0.7f, 512), 12, 12, Raise(kVeinCord, 12.0f, 12.0f, 0.75f));
   TubePath(s, WavyColumn(0, 10, 1, 2.1f, 512), 10, 10, Raise(kVeinCord, 12.0f, 10.0f, 0.7f));
-  // One building in each 64-pixel plot, the streets between them left to the vessels.
+  // Two great works stand over the rest: a dome of skin ringed by lit windows and a gold
+  // keep with a gland burning at its heart.
+  const float domeX = 150.0f, domeY = 140.0f, domeR = 78.0f;
+  const float keepX = 380.0f, keepY = 350.0f, keepR = 64.0f;
+  Disc(s, domeX + 10, domeY + 12, domeR + 8, Sunk(12.0f, 14.0f));
+  Ring(s, domeX, domeY, domeR, domeR + 9, Raise(kOldGold, 16.0f, 4.0f, 1.0f));
+  Disc(s, domeX, domeY, domeR, Raise(kSkin, 40.0f, domeR, 0.6f));
+  for (int w = 0; w < 24; ++w) {
+    const float a = static_cast<float>(w) * kPi / 12.0f;
+    s0::Emit(s, domeX + (domeR + 4.5f) * std::cos(a), domeY + (domeR + 4.5f) * std::sin(a), 3.5f, kGlandGlow, 0.8f, false);
+  }
+  for (int rib = 0; rib < 8; ++rib) {
+    const float a = static_cast<float>(rib) * kPi / 4.0f;
+    Layer l = Raise(kOldGold, 6.0f, 3.0f, 0.9f);
+    Tube(s, domeX + 20.0f * std::cos(a), domeY + 20.0f * std::sin(a), domeX + (domeR - 6.0f) * std::cos(a), domeY + (domeR - 6.0f) * std::sin(a), 3.0f, l);
+  }
+  Box(s, keepX + 10, keepY + 12, keepR + 6, keepR + 6, 10, Sunk(12.0f, 14.0f));
+  Box(s, keepX, keepY, keepR, keepR, 8, Raise(kOldGold, 24.0f, 6.0f, 1.0f));
+  Box(s, keepX, keepY, keepR - 10, keepR - 10, 8, Raise(kOrganMeat, 6.0f, 12.0f, 0.9f));
+  for (float t : {-0.6f, 0.0f, 0.6f})
+    for (float side : {-1.0f, 1.0f}) {
+      s0::Emit(s, keepX + t * keepR, keepY + side * (keepR - 5.0f), 3.5f, kGlandGlow, 0.8f, false);
+      s0::Emit(s, keepX + side * (keepR - 5.0f), keepY + t * keepR, 3.5f, kGlandGlow, 0.8f, false);
+    }
+  Gland(s, keepX, keepY, 14.0f, 0.7f);
+  // One building in each other 64-pixel plot, the streets between them left to the vessels.
   for (int j = 0; j < 8; ++j)
     for (int i = 0; i < 8; ++i) {
       const uint32_t id = static_cast<uint32_t>(j * 8 + i);
@@ -32,6 +57,8 @@ void CitadelFar(Surface* s) {
       const float cy = static_cast<float>(j) * 64.0f + 32.0f + 6.0f * (Jit(id, 2, 503) - 0.5f);
       const float kind = Jit(id, 3, 503);
       const float hw = 16.0f + 9.0f * Jit(id, 4, 503), hh = 16.0f + 9.0f * Jit(id, 5, 503);
+      if (std::hypot(cx - domeX, cy - domeY) < domeR + 30.0f) continue;
+      if (std::fabs(cx - keepX) < keepR + 24.0f && std::fabs(cy - keepY) < keepR + 24.0f) continue;
       Box(s, cx + 6, cy + 8, hw + 3, hh + 3, 6, Sunk(10.0f, 8.0f));
       if (kind < 0.35f) {
         // A dome of skin in a gold ring, windows round its foot.
@@ -41,7 +68,7 @@ void CitadelFar(Surface* s) {
         for (int w = 0; w < 8; ++w) {
           const float a = static_cast<float>(w) * kPi / 4.0f + kind * 6.0f;
           if (Jit(id, static_cast<uint32_t>(w + 10), 504) < 0.4f) continue;
-          s0::Emit(s, cx + (r + 2.0f) * std::cos(a), cy + (r + 2.0f) * std::sin(a), 3.5f, kGlandGlow, 0.55f, false);
+          s0::Emit(s, cx + (r + 2.0f) * std::cos(a), cy + (r + 2.0f) * std::sin(a), 3.5f, kGlandGlow, 0.7f, false);
         }
       } else if (kind < 0.8f) {
         // A bastion: a gold frame round a roof of organ, a spire in its middle.
@@ -52,7 +79,7 @@ void CitadelFar(Surface* s) {
           if (Jit(id, static_cast<uint32_t>(w + 20), 504) < 0.35f) continue;
           const float t = (static_cast<float>(w % 3) + 0.5f) / 3.0f * 2.0f - 1.0f;
           const float wx = cx + t * (hw - 8.0f), wy = cy + (w < 3 ? -1.0f : 1.0f) * (hh - 8.0f);
-          s0::Emit(s, wx, wy, 3.0f, kGlandGlow, 0.6f, false);
+          s0::Emit(s, wx, wy, 3.0f, kGlandGlow, 0.75f, false);
         }
       } else {
         // A pit down into the citadel, glowing from inside.
