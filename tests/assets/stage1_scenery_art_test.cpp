@@ -3,10 +3,12 @@
 // backgrounds stay dark enough for bullets, and the pictures of the turning platform and
 // hazards show a wall exactly where their maps kill the ship.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -229,6 +231,28 @@ TEST(Stage1SceneryArt, MapPicturesShowAWallOnEverySolidCellAndNoneOnOpenOnes) {
       EXPECT_GT(wallLuma * openCount, 2 * openLuma * wallCount) << m.sheet->path;
   }
   if (pictured == 0) GTEST_SKIP() << "no map of the platform or the hazards yet";
+}
+
+TEST(Stage1SceneryArt, AFreshRunPaintsTheSameBytesAsTheBuild) {
+  namespace fs = std::filesystem;
+  const std::string tool = std::string(K2_PROGRAM_DIR) + "/tools/k2assetgen";
+  const fs::path root = fs::temp_directory_path() / ("k2-citadel-again-" + std::to_string(static_cast<long>(::getpid())));
+  const std::string cmd = "\"" + tool + "\" --out \"" + root.string() + "\" --only art_stage1_scenery";
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  const auto bytes = [](const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+  };
+  for (const SheetLayout* sheet : kStage1ScenerySheets) {
+    const fs::path again = ProgramPath(sheet->path).replace(0, std::string(K2_PROGRAM_DIR).size(), root.string());
+    if (!fs::exists(again)) {
+      // Only a map picture whose map is not there yet is left to the stand-ins.
+      EXPECT_TRUE(IsMapPicture(sheet)) << sheet->path;
+      continue;
+    }
+    EXPECT_EQ(bytes(again), bytes(ProgramPath(sheet->path))) << sheet->path;
+  }
+  fs::remove_all(root);
 }
 
 }  // namespace

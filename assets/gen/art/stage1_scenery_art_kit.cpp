@@ -1,3 +1,5 @@
+// The citadel's painter kit: its materials, the shapes that stamp them, and the map reader
+// that lets the turning walls be painted from their maps.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
