@@ -191,6 +191,9 @@ void GutFloor(Surface* s) {
     s->albedo[k] = Scaled(Mix(Rgb{30, 8, 26}, a, 0.4f + 0.6f * crest), 0.8f);
     s->gloss[k] = Lerp(0.95f, 0.55f, crest);
   });
+  // Vessels climb over the folds, feeding them.
+  TubePath(s, WavyColumn(300, 26, 2, 0.9f, 512), 5.0f, 5.0f, Raise(kVeinCord, 22.0f, 5.0f, 0.7f));
+  TubePath(s, WavyColumn(780, 20, 3, 2.4f, 512), 3.5f, 3.5f, Raise(kVeinCord, 22.0f, 3.5f, 0.65f));
   // Gold rings pierce the folds here and there, the citadel's mark even on its gut.
   for (int i = 0; i < 6; ++i) {
     const float x = 90.0f + static_cast<float>(i) * 170.0f, y = 40.0f + static_cast<float>((i * 3) % 5) * 96.0f;
