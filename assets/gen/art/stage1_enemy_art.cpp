@@ -27,34 +27,42 @@ void PaintRisingCarrier(PixelImage* sheet, CellRect c, int f) {
     Vessel(&r, cx + s * 20, 100, 3.5f, cx + s * 55, 80, 2.5f, 4.0f, 2.0f);
     BrassRing(&r, cx + s * 54, 75, 4.0f, 4.0f, 1.6f, 2.0f, 6.0f);
   }
-  // The bladder, breathing, with the dark organs showing through toward its middle.
-  Sac(&r, cx, 100, 35.0f + 2.5f * breath, 80.0f, 15.0f, 0.0f, 1551, 3.0f);
-  for (int i = 0; i < 4; ++i) {
-    const float y = 70.0f + 26.0f * static_cast<float>(i);
-    Dome(&r, cx, y, 15.0f + 2.0f * Wave(f, 1.0f, static_cast<float>(i)), 11.0f, 5.0f, kOrgan, 11.0f, 2.0f);
+  // The body: a dark organ hull, breathing, with membrane blisters swelling between the
+  // brass hoops, the organs showing through them.
+  Dome(&r, cx, 100, 34.0f + 2.5f * breath, 80.0f, 14.0f, kOrgan, 0.0f, 3.0f);
+  Bumps(&r, kOrgan, 1.4f, 2.5f, 1552);
+  for (int i = 0; i < 6; ++i) {
+    const float y = 53.0f + 18.0f * static_cast<float>(i);
+    const float reach = 26.0f - std::fabs(static_cast<float>(i) - 2.5f) * 2.6f;
+    const float swell = Wave(f, 1.0f, static_cast<float>(i) * 0.8f);
+    for (float s : {-1.0f, 1.0f})
+      Sac(&r, cx + s * reach * 0.55f, y, reach * 0.42f + 1.2f * swell, 7.0f + 1.0f * swell, 5.0f + swell, 8.0f,
+          1560 + static_cast<uint32_t>(i) * 2 + (s > 0 ? 1 : 0), 1.5f);
   }
-  Bumps(&r, kOrgan, 1.0f, 2.5f, 1552);
-  // Brass hoops across the bladder, seven of them, riding up and down with the breath.
+  // Brass hoops across the body, seven of them, riding with the breath.
   for (int i = 0; i < 7; ++i) {
     const float y = 44.0f + 18.0f * static_cast<float>(i);
-    const float reach = 31.0f - std::fabs(static_cast<float>(i) - 3.0f) * 2.2f + 2.0f * breath;
-    Hoop(&r, cx - reach, y + 8, cx, y - 3, cx + reach, y + 8, 2.2f, 3.0f, 11.0f);
+    const float reach = 32.0f - std::fabs(static_cast<float>(i) - 3.0f) * 2.2f + 2.0f * breath;
+    Hoop(&r, cx - reach, y + 8, cx, y - 3, cx + reach, y + 8, 2.2f, 3.0f, 12.0f);
   }
-  // The keel: a cord of vessels down the back, with glands between the hoops.
-  Vessel(&r, cx, 40, 4.5f, cx, 176, 3.0f, 5.0f, 14.0f);
+  // The keel: a brass spine down the back, with glands beside it.
+  Limb(&r, cx, 40, 4.0f, cx, 176, 2.5f, 4.0f, kGoldBrass, 15.0f);
+  Streak(&r, cx, 44, cx, 172, 1.2f, kVein, 0.3f);
   for (int i = 0; i < 4; ++i) {
     const float y = 80.0f + 26.0f * static_cast<float>(i);
     for (float s : {-1.0f, 1.0f})
-      Gland(&r, cx + s * 19, y, 3.8f, Wave(f, 1.0f, static_cast<float>(i) * 0.9f), 12.0f);
+      Gland(&r, cx + s * 8, y, 3.2f, Wave(f, 1.0f, static_cast<float>(i) * 0.9f), 14.0f);
   }
   // The tail: a tapering fin of membrane on a brass spar.
   Limb(&r, cx, 170, 6.0f, cx, 188, 1.5f, 6.0f, kMembrane, 6.0f);
   Limb(&r, cx, 168, 2.0f, cx, 186, 1.0f, 2.0f, kGoldBrass, 10.0f);
   // The head: a dome of membrane under a brass crown.
   Sac(&r, cx, 30, 23.0f, 24.0f, 14.0f, 6.0f, 1553);
-  Plate(&r, {cx - 16, 18, cx - 8, 8, cx, 14, cx + 8, 8, cx + 16, 18, cx + 12, 24, cx - 12, 24}, 3.0f, 1.5f,
-        kGoldBrass, 16.0f);
-  for (float s : {-1.0f, 0.0f, 1.0f}) Dome(&r, cx + s * 8, 10 + std::fabs(s) * 0.0f, 2.2f, 2.2f, 2.0f, kGoldBrass, 18.0f);
+  Hoop(&r, cx - 17, 24, cx, 12, cx + 17, 24, 2.4f, 3.0f, 15.0f);
+  for (float s : {-1.0f, 0.0f, 1.0f}) {
+    const float x = cx + s * 9, y = 14.0f + std::fabs(s) * 3.0f;
+    Limb(&r, x, y, 2.4f, x + s * 3, y - 9.0f + std::fabs(s) * 2.0f, 0.8f, 3.0f, kGoldBrass, 15.0f);
+  }
   for (float s : {-1.0f, 1.0f}) {
     Limb(&r, cx + s * 18, 38, 3.5f, cx + s * 23, 52, 1.2f, 4.0f, kOrgan, 8.0f);  // barbels
     Eye(&r, cx + s * 10, 33, 5.2f, 0.55f + 0.45f * Wave(f, 1.0f, s), 17.0f, 0.4f * s);
@@ -225,7 +233,10 @@ bool PaintSheet(const GenContext& ctx, const SheetLayout& layout, const Sequence
       ok = false;
       continue;
     }
-    for (int f = 0; f < run.frames; ++f) paint(&sheet, FrameRect(run, f), f);
+    for (int f = 0; f < run.frames; ++f) {
+      paint(&sheet, FrameRect(run, f), f);
+      Finish(&sheet, FrameRect(run, f), 0.45f, 0.22f, 1500u + static_cast<uint32_t>(run.sequence));
+    }
   }
   return WriteGamePicture(ctx, layout.path, sheet) && ok;
 }

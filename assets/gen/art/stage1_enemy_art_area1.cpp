@@ -12,65 +12,70 @@ namespace art::stage1 {
 // ---- The risers 210, 212 and their wings 211 ----------------------------------------------
 
 void PaintRiser(PixelImage* sheet, CellRect c, int f) {
-  // A bell of membrane round a dark organ heart, a gold brass cannon for a snout whose muzzle
-  // lies 48 px ahead of the middle (where its fans start) and brass fins at its tail. The
-  // game turns it toward the ship, so it is painted facing up; its wings hang on the flanks
-  // a little ahead of the middle. The bell breathes and the glands along it light in turn.
+  // A bell of membrane-blistered organ in gold brass hoops, a brass cannon for a snout whose
+  // muzzle lies 48 px ahead of the middle (where its fans start) and membrane fins at its
+  // tail. The game turns it toward the ship, so it is painted facing up; its wings hang on
+  // the brass shoulders a little ahead of the middle. The bell breathes and the glands
+  // along it light in turn.
   const float cx = 64.0f, cy = 64.0f;
   const float breath = Wave(f);
   Relief r = NewRelief(c.w, c.h);
   // Tail fins and trailing tendrils.
   for (float s : {-1.0f, 1.0f}) {
     const float sway = 2.5f * std::sin(Phase(f) + s);
-    Plate(&r, {cx + s * 8, 92, cx + s * 24, 104, cx + s * (22 + sway), 120, cx + s * 8, 108}, 3.0f, 2.0f,
+    Plate(&r, {cx + s * 10, 96, cx + s * 30, 104, cx + s * (27 + sway), 122, cx + s * 8, 112}, 3.0f, 2.0f,
           kMembrane, 1.0f);
-    Streak(&r, cx + s * 10, 96, cx + s * (20 + sway), 115, 0.9f, kVein, 0.6f);
-    Limb(&r, cx + s * 8, 93, 1.5f, cx + s * 24, 104, 1.3f, 2.0f, kGoldBrass, 3.0f);
-    Vessel(&r, cx + s * 4, 100, 2.4f, cx + s * (7 + sway), 123, 1.0f, 3.0f, 1.0f);
+    Streak(&r, cx + s * 12, 100, cx + s * (24 + sway), 117, 0.9f, kVein, 0.6f);
+    Limb(&r, cx + s * 10, 97, 1.5f, cx + s * 30, 104, 1.3f, 2.0f, kGoldBrass, 3.0f);
+    Vessel(&r, cx + s * 4, 104, 2.4f, cx + s * (6 + sway), 125, 1.0f, 3.0f, 1.0f);
   }
-  // The bell: a membrane dome over the organ heart.
-  Sac(&r, cx, cy + 6, 29.0f + 2.0f * breath, 38.0f + 1.0f * breath, 14.0f, 0.0f, 2101, 3.0f);
-  Dome(&r, cx, cy + 10, 15.0f + 2.5f * breath, 19.0f + 2.0f * breath, 6.0f, kOrgan, 11.0f, 2.0f);
-  Bumps(&r, kOrgan, 1.2f, 2.0f, 2102);
-  Glow(&r, cx, cy + 12, 14.0f, kGland, 0.15f + 0.35f * breath);
-  // Gold brass hoops over the bell, and a keel down its back.
+  // The bell: an organ hull blistered with membrane between brass hoops.
+  Dome(&r, cx, cy + 6, 33.0f + 2.0f * breath, 42.0f + 1.0f * breath, 14.0f, kOrgan, 0.0f, 3.0f);
+  Bumps(&r, kOrgan, 1.3f, 2.2f, 2102);
   for (int i = 0; i < 4; ++i) {
-    const float y = 44.0f + 14.0f * static_cast<float>(i);
-    const float reach = 25.0f - std::fabs(static_cast<float>(i) - 1.5f) * 3.0f + 1.5f * breath;
-    Hoop(&r, cx - reach, y + 6, cx, y - 3, cx + reach, y + 6, 1.8f, 2.5f, 13.0f);
-  }
-  Limb(&r, cx, 36, 2.6f, cx, 96, 2.0f, 3.0f, kGoldBrass, 16.0f);
-  for (int i = 0; i < 3; ++i)
+    const float y = 56.0f + 13.0f * static_cast<float>(i);
+    const float reach = 27.0f - std::fabs(static_cast<float>(i) - 1.2f) * 3.5f;
+    const float swell = Wave(f, 1.0f, static_cast<float>(i) * 0.9f);
     for (float s : {-1.0f, 1.0f})
-      Gland(&r, cx + s * 16, 52.0f + 14.0f * static_cast<float>(i), 3.0f,
-            Wave(f, 1.0f, static_cast<float>(i) * 1.3f + (s > 0 ? 0.6f : 0.0f)), 13.0f);
-  // The shoulders where the wings join: brass knuckles a little ahead of the middle.
+      Sac(&r, cx + s * reach * 0.55f, y, reach * 0.42f + 1.2f * swell, 5.5f + swell, 4.5f + swell, 9.0f,
+          2104 + static_cast<uint32_t>(i) * 2 + (s > 0 ? 1 : 0), 1.5f);
+  }
+  for (int i = 0; i < 5; ++i) {
+    const float y = 44.0f + 13.0f * static_cast<float>(i);
+    const float reach = 31.0f - std::fabs(static_cast<float>(i) - 1.5f) * 3.2f + 1.5f * breath;
+    Hoop(&r, cx - reach, y + 6, cx, y - 3, cx + reach, y + 6, 1.9f, 2.5f, 13.0f);
+  }
+  Limb(&r, cx, 40, 3.0f, cx, 104, 2.0f, 3.0f, kGoldBrass, 16.0f);
+  for (int i = 0; i < 3; ++i)
+    Gland(&r, cx, 62.0f + 14.0f * static_cast<float>(i), 3.0f, Wave(f, 1.0f, static_cast<float>(i) * 1.3f), 18.0f);
+  // The shoulders where the wings join.
   for (float s : {-1.0f, 1.0f}) {
-    Dome(&r, cx + s * 27, 46, 7.0f, 8.0f, 7.0f, kGoldBrass, 4.0f);
-    Dome(&r, cx + s * 27, 46, 3.5f, 4.0f, 2.0f, kVein, 10.0f);
+    Dome(&r, cx + s * 30, 50, 8.0f, 9.0f, 8.0f, kGoldBrass, 4.0f);
+    BrassRing(&r, cx + s * 30, 50, 5.0f, 5.5f, 1.2f, 1.5f, 11.0f, 4);
+    Gland(&r, cx + s * 30, 50, 2.4f, Wave(f, 2.0f, s), 12.0f);
   }
   // The snout: a brass cannon out of a membrane head, two eyes either side of it.
-  Sac(&r, cx, 34, 15.0f, 13.0f, 10.0f, 8.0f, 2103);
+  Sac(&r, cx, 34, 17.0f, 14.0f, 10.0f, 8.0f, 2103);
   Barrel(&r, cx, 34, cx, 14, 4.5f, 14.0f, 0.2f + 0.6f * Wave(f, 1.0f, 2.0f));
-  for (float s : {-1.0f, 1.0f}) Eye(&r, cx + s * 10, 34, 3.6f, 0.6f + 0.4f * Wave(f, 2.0f, s), 16.0f, 0.3f * s);
+  for (float s : {-1.0f, 1.0f}) Eye(&r, cx + s * 11, 35, 3.8f, 0.6f + 0.4f * Wave(f, 2.0f, s), 16.0f, 0.3f * s);
   RenderRelief(r, sheet, c.x, c.y);
 }
 
 void PaintRiserWing(PixelImage* sheet, CellRect c, int f) {
   // The left wing, a bat's wing of membrane on vein fingers from a brass knuckle. The body's
-  // middle lies 39 px right of and 19 px behind this cell's middle, its shoulder at the
-  // cell's right. The wing beats on two frames, spread (even frames) and raised toward the
+  // middle lies 39 px right of and 19 px behind this cell's middle, so the knuckle sits on
+  // the body's shoulder at (73, 69) and the wing reaches out to the cell's left edge. The wing beats on two frames, spread (even frames) and raised toward the
   // viewer (odd frames), so it is foreshortened; the other frames vary the two poses so a
   // slower beat ripples.
   static const float kSpan[8] = {1.0f, 0.58f, 0.92f, 0.66f, 0.97f, 0.54f, 0.9f, 0.62f};
   const float span = kSpan[f % 8];
   const float lift = 1.0f - span;  // raised: the tips come forward, nearer the viewer
   const float ripple = 1.5f * std::sin(Phase(f) * 1.5f);
-  const float rootX = 96.0f, rootY = 62.0f;
+  const float rootX = 73.0f, rootY = 69.0f;
   Relief r = NewRelief(c.w, c.h);
   // Fingers: from the knuckle out to the left, fanned from ahead to behind.
-  const float angles[4] = {-0.45f, -0.05f, 0.35f, 0.75f};
-  const float lens[4] = {88.0f, 84.0f, 70.0f, 52.0f};
+  const float angles[4] = {-0.75f, -0.2f, 0.3f, 0.85f};
+  const float lens[4] = {74.0f, 74.0f, 64.0f, 50.0f};
   float tipX[4], tipY[4];
   for (int i = 0; i < 4; ++i) {
     const float a = kPi + angles[i] * (0.8f + 0.2f * span) - lift * 0.5f;
@@ -84,19 +89,19 @@ void PaintRiserWing(PixelImage* sheet, CellRect c, int f) {
     poly.push_back(tipY[i]);
     if (i < 3) {
       // The scallop: the trailing edge sags toward the knuckle between two tips.
-      poly.push_back(Lerp(tipX[i], tipX[i + 1], 0.5f) + (rootX - tipX[i]) * 0.22f);
-      poly.push_back(Lerp(tipY[i], tipY[i + 1], 0.5f) + (rootY - tipY[i]) * 0.12f);
+      poly.push_back(Lerp(tipX[i], tipX[i + 1], 0.5f) + (rootX - Lerp(tipX[i], tipX[i + 1], 0.5f)) * 0.14f);
+      poly.push_back(Lerp(tipY[i], tipY[i + 1], 0.5f) + (rootY - Lerp(tipY[i], tipY[i + 1], 0.5f)) * 0.14f);
     }
   }
-  poly.push_back(rootX - 6);
-  poly.push_back(rootY + 22);
+  poly.push_back(rootX - 4);
+  poly.push_back(rootY + 16);
   Plate(&r, poly, 3.0f + 2.0f * lift, 5.0f, kMembrane, 1.0f);
   for (int i = 0; i < 3; ++i)
     VeinWeb(&r, Lerp(rootX, tipX[i], 0.35f), Lerp(rootY, tipY[i], 0.35f) + 4.0f,
             std::atan2(tipY[i + 1] - rootY, tipX[i + 1] - rootX) - 0.15f, 30.0f * span, 1.0f, 1,
             2111 + static_cast<uint32_t>(i));
   for (int i = 0; i < 4; ++i) {
-    Limb(&r, rootX, rootY, 3.4f - 0.4f * i, tipX[i], tipY[i], 1.0f, 3.5f, kVein, 4.0f + 2.0f * lift, 1.0f);
+    Limb(&r, rootX, rootY, 2.6f - 0.3f * i, tipX[i], tipY[i], 0.8f, 3.0f, kVein, 4.0f + 2.0f * lift, 1.0f);
     Dome(&r, Lerp(rootX, tipX[i], 0.5f), Lerp(rootY, tipY[i], 0.5f), 2.0f, 2.0f, 2.5f, kGoldBrass, 5.0f + 2.0f * lift);
     Limb(&r, tipX[i], tipY[i], 1.2f, tipX[i] - 4.0f, tipY[i] - 2.0f + static_cast<float>(i), 0.4f, 2.0f, kGoldBrass,
          4.0f);

@@ -78,21 +78,22 @@ void Sac(Relief* r, float cx, float cy, float rx, float ry, float height, float 
          uint32_t seed, float blend) {
   Dome(r, cx, cy, rx, ry, height, kMembrane, base, blend);
   Rng rng(seed);
-  const int n = 5;
+  const int n = 3;
   for (int i = 0; i < n; ++i) {
     const float a = Phase(i, n) + rng.Unit() * 0.8f;
     const float sx = cx + rx * 0.82f * std::cos(a), sy = cy + ry * 0.82f * std::sin(a);
     const float inward = std::atan2(cy - sy, (cx - sx) * ry / std::max(rx, 1.0f));
-    VeinWeb(r, sx, sy, inward, std::min(rx, ry) * 0.75f, std::max(0.6f, std::min(rx, ry) * 0.07f), 2,
+    VeinWeb(r, sx, sy, inward, std::min(rx, ry) * 0.75f, std::max(0.5f, std::min(rx, ry) * 0.05f), 2,
             rng.Next());
   }
 }
 
 void Gland(Relief* r, float cx, float cy, float rad, float light, float base) {
-  Dome(r, cx, cy, rad * 1.25f, rad * 1.25f, rad * 0.5f, kOrgan, base, 0.5f);
-  Dome(r, cx, cy, rad, rad, rad * 0.8f, kMembrane, base + rad * 0.25f);
-  Glow(r, cx, cy, rad * 1.6f, kGland, 0.35f + 1.2f * light);
-  Glow(r, cx - rad * 0.3f, cy - rad * 0.3f, rad * 0.6f, kBile, 0.3f + 0.6f * light);
+  // A dark bulb in a collar of organ, so the chartreuse light reads as colour, not as white.
+  Dome(r, cx, cy, rad * 1.3f, rad * 1.3f, rad * 0.5f, kOrgan, base, 0.5f);
+  Dome(r, cx, cy, rad, rad, rad * 0.8f, kVoid, base + rad * 0.25f);
+  Glow(r, cx, cy, rad * 1.5f, kGland, 0.3f + 0.7f * light);
+  Glow(r, cx - rad * 0.3f, cy - rad * 0.3f, rad * 0.5f, kBile, 0.1f + 0.4f * light);
 }
 
 void BrassRing(Relief* r, float cx, float cy, float rx, float ry, float thick, float height,
@@ -173,6 +174,29 @@ void Flame(PixelImage* sheet, CellRect c, float x, float y, float length, float 
     col = Mix(col, kBileDeep, Smooth(0.45f, 1.0f, t));
     return Rgba{col, 1.0f - Smooth(0.7f, 1.0f, q)};
   }, true);
+}
+
+void Finish(PixelImage* sheet, CellRect c, float grime, float rearShade, uint32_t seed) {
+  const uint32_t outline = Opaque(kOutline);
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x) {
+      const uint32_t p = GetPixel(*sheet, c.x + x, c.y + y);
+      if (p == kColourKey || p == outline) continue;
+      const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+      const Rgb col = Unpack(p);
+      // Light of its own (a chartreuse gland, a bile flame) is left as it is.
+      const float lit = Clamp01((col.g - std::max(col.r, col.b) * 0.85f) / 60.0f);
+      const float n = FractalNoise(fx / 17.0f, fy / 17.0f, 3, seed);
+      const float spots = FractalNoise(fx / 5.0f, fy / 5.0f, 2, seed + 7);
+      const float dirt = Smooth(0.42f, 0.78f, n) * 0.7f + Smooth(0.6f, 0.85f, spots) * 0.3f;
+      const Rgb wine{col.r * 0.5f + 10.0f, col.g * 0.28f + 2.0f, col.b * 0.42f + 8.0f};
+      Rgb out = Mix(col, wine, grime * dirt * (1.0f - lit));
+      const float rear = 1.0f - rearShade * Smooth(0.35f, 1.0f, fy / static_cast<float>(c.h));
+      const float luma = 0.3f * out.r + 0.59f * out.g + 0.11f * out.b;
+      const float tone = 1.0f - 0.22f * Smooth(100.0f, 235.0f, luma) * (1.0f - lit);
+      out = Scaled(out, Lerp(rear * tone, 1.0f, lit));
+      SetPixel(sheet, c.x + x, c.y + y, Opaque(out));
+    }
 }
 
 }  // namespace art::stage1

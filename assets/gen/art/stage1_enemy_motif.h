@@ -56,6 +56,11 @@ void Hoop(Relief* r, float x0, float y0, float xm, float ym, float x1, float y1,
 // (x, y): a white-gold heart in a bilious green tongue.
 void Flame(PixelImage* sheet, CellRect c, float x, float y, float length, float width);
 
+// The last pass over a painted cell: wine-dark grime in the crevices and over the rear
+// (bottom) of the creature, and the pale membranes held a step below white so the bullets
+// stay the brightest things on it; the glow of glands and flames keeps its light.
+void Finish(PixelImage* sheet, CellRect c, float grime, float rearShade, uint32_t seed);
+
 // The painters, one per sequence (see stage1_enemy_sheet.h for which enemy shows which).
 using Painter = void (*)(PixelImage* sheet, CellRect cell, int frame);
 void PaintRisingCarrier(PixelImage*, CellRect, int);  // 68
