@@ -172,7 +172,7 @@ void PaintSpark(PixelImage* sheet, CellRect c) {
     const float dx = x - 16.0f, dy = y - 16.0f;
     const float d = std::sqrt(dx * dx + dy * dy);
     const float th = std::atan2(dy, dx);
-    const float star = std::pow(std::fabs(std::cos(1.5f * th)), 8.0f);
+    const float star = std::pow(std::fabs(std::cos(3.0f * th)), 8.0f);
     const float rad = 6.0f + 8.5f * star;
     return Body(d, rad, kMolten, kHotRose, 0.6f * 6.0f / rad);
   }, true);

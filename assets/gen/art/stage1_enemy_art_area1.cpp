@@ -40,9 +40,9 @@ void PaintRiser(PixelImage* sheet, CellRect c, int f) {
       Sac(&r, cx + s * reach * 0.55f, y, reach * 0.42f + 1.2f * swell, 5.5f + swell, 4.5f + swell, 9.0f,
           2104 + static_cast<uint32_t>(i) * 2 + (s > 0 ? 1 : 0), 1.5f);
   }
-  for (int i = 0; i < 5; ++i) {
-    const float y = 44.0f + 13.0f * static_cast<float>(i);
-    const float reach = 31.0f - std::fabs(static_cast<float>(i) - 1.5f) * 3.2f + 1.5f * breath;
+  for (int i = 0; i < 4; ++i) {
+    const float y = 56.0f + 13.0f * static_cast<float>(i);
+    const float reach = 32.0f - std::fabs(static_cast<float>(i) - 1.0f) * 3.2f + 1.5f * breath;
     Hoop(&r, cx - reach, y + 6, cx, y - 3, cx + reach, y + 6, 1.9f, 2.5f, 13.0f);
   }
   Limb(&r, cx, 40, 3.0f, cx, 104, 2.0f, 3.0f, kGoldBrass, 16.0f);
@@ -55,9 +55,10 @@ void PaintRiser(PixelImage* sheet, CellRect c, int f) {
     Gland(&r, cx + s * 30, 50, 2.4f, Wave(f, 2.0f, s), 12.0f);
   }
   // The snout: a brass cannon out of a membrane head, two eyes either side of it.
-  Sac(&r, cx, 34, 17.0f, 14.0f, 10.0f, 8.0f, 2103);
+  Sac(&r, cx, 36, 19.0f, 15.0f, 10.0f, 8.0f, 2103);
+  Hoop(&r, cx - 17, 44, cx, 50, cx + 17, 44, 1.6f, 2.0f, 15.0f);
   Barrel(&r, cx, 34, cx, 14, 4.5f, 14.0f, 0.2f + 0.6f * Wave(f, 1.0f, 2.0f));
-  for (float s : {-1.0f, 1.0f}) Eye(&r, cx + s * 11, 35, 3.8f, 0.6f + 0.4f * Wave(f, 2.0f, s), 16.0f, 0.3f * s);
+  for (float s : {-1.0f, 1.0f}) Eye(&r, cx + s * 12, 36, 4.2f, 0.6f + 0.4f * Wave(f, 2.0f, s), 16.0f, 0.3f * s);
   RenderRelief(r, sheet, c.x, c.y);
 }
 
@@ -226,30 +227,37 @@ void PaintVeinDrape(PixelImage* sheet, CellRect c, int f) {
     poly.push_back(x + 3.0f * sway * (hem - 14.0f) / 220.0f);
     poly.push_back(hem);
   }
-  Plate(&r, poly, 6.0f, 6.0f, kMembrane, 0.0f);
-  // Folds: ridges and grooves running down, swaying.
-  for (int i = 0; i < 5; ++i) {
-    const float x = 18.0f + 23.0f * static_cast<float>(i);
+  // Wine-dark flesh shows through between the folds of membrane.
+  Plate(&r, poly, 6.0f, 6.0f, kOrgan, 0.0f);
+  Bumps(&r, kOrgan, 1.2f, 3.0f, 3020);
+  // Folds: ridges of membrane running down, swaying, thinning toward the hem.
+  for (int i = 0; i < 6; ++i) {
+    const float x = 14.0f + 20.0f * static_cast<float>(i);
     const float dx = 5.0f * sway * (i % 2 == 0 ? 1.0f : -0.6f);
-    Limb(&r, x, 20, 6.0f, x + dx, 210, 8.0f + 2.0f * breath, 4.0f, kMembrane, 4.0f, 3.0f);
-    Groove(&r, x + 11.5f, 22, x + 11.5f + dx * 0.6f, 200, 3.0f, 2.0f);
+    Limb(&r, x, 20, 7.5f + 1.0f * breath, x + dx, 200, 5.0f + 1.5f * breath, 5.0f, kMembrane, 3.0f, 3.0f);
   }
-  // Veins: three trunks hanging down with branches, swelling with the breath.
+  // Veins: three trunks winding down with branches, swelling with the breath.
   const float trunks[3] = {30.0f, 64.0f, 98.0f};
   for (int i = 0; i < 3; ++i) {
     const float x = trunks[i];
-    const float w = 3.0f + 1.2f * breath;
-    std::vector<float> p = BezierPoints(x, 18, x + 10 * sway, 80, x - 8 - 6 * sway, 150, x + 4 * sway, 214, 8);
+    const float w = 3.6f + 1.2f * breath;
+    const float bend = i == 1 ? -1.0f : 1.0f;
+    std::vector<float> p = BezierPoints(x, 18, x + bend * (14 + 6 * sway), 70, x - bend * (14 + 4 * sway), 150,
+                                        x + 6 * sway, 214, 8);
     for (size_t k = 0; k + 3 < p.size(); k += 2) {
       const float t = static_cast<float>(k / 2) / 8.0f;
-      Limb(&r, p[k], p[k + 1], w * (1.0f - 0.5f * t), p[k + 2], p[k + 3], w * (1.0f - 0.5f * (t + 0.125f)), 4.0f, kVein,
-           8.0f, 1.5f);
+      Limb(&r, p[k], p[k + 1], w * (1.0f - 0.6f * t), p[k + 2], p[k + 3], w * (1.0f - 0.6f * (t + 0.125f)), 4.0f,
+           kVein, 8.0f, 1.5f);
     }
-    VeinWeb(&r, p[6], p[7], kPi * 0.5f + (i == 0 ? 0.8f : -0.8f), 50.0f, 1.6f + 0.4f * breath, 2, 3021 + static_cast<uint32_t>(i));
-    VeinWeb(&r, p[10], p[11], kPi * 0.5f + (i == 2 ? -0.8f : 0.8f), 44.0f, 1.4f + 0.4f * breath, 2, 3024 + static_cast<uint32_t>(i));
+    for (int b = 0; b < 3; ++b) {
+      const size_t k = static_cast<size_t>(4 + 4 * b);
+      const float side = (b + i) % 2 == 0 ? 1.0f : -1.0f;
+      VeinWeb(&r, p[k], p[k + 1], kPi * 0.5f - side * 0.9f, 40.0f - 6.0f * b, 1.7f + 0.4f * breath, 3,
+              3021 + static_cast<uint32_t>(3 * i + b));
+    }
     for (int g = 0; g < 2; ++g) {
-      const size_t k = static_cast<size_t>(g == 0 ? 8 : 14);
-      Gland(&r, p[k], p[k + 1], 3.5f + 0.8f * breath, Wave(f, 1.0f, static_cast<float>(i + g), 4), 11.0f);
+      const size_t k = static_cast<size_t>(g == 0 ? 6 : 12);
+      Gland(&r, p[k], p[k + 1], 3.8f + 0.8f * breath, Wave(f, 1.0f, static_cast<float>(i + g), 4), 11.0f);
     }
   }
   // The rail with its brass rings.

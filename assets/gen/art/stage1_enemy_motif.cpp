@@ -92,7 +92,7 @@ void Gland(Relief* r, float cx, float cy, float rad, float light, float base) {
   // A dark bulb in a collar of organ, so the chartreuse light reads as colour, not as white.
   Dome(r, cx, cy, rad * 1.3f, rad * 1.3f, rad * 0.5f, kOrgan, base, 0.5f);
   Dome(r, cx, cy, rad, rad, rad * 0.8f, kVoid, base + rad * 0.25f);
-  Glow(r, cx, cy, rad * 1.5f, kGland, 0.3f + 0.7f * light);
+  Glow(r, cx, cy, rad * 1.5f, kGland, 0.4f + 0.85f * light);
   Glow(r, cx - rad * 0.3f, cy - rad * 0.3f, rad * 0.5f, kBile, 0.1f + 0.4f * light);
 }
 
