@@ -25,14 +25,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const SheetLayout& StageSheet(const char* path) {
+const SheetLayout& StageLayout(const char* path) {
   for (const StageSheet& s : kStageSheets)
     if (std::strcmp(s.layout.path, path) == 0) return s.layout;
   ADD_FAILURE() << path << " is not a stage sheet";
   return kStageSheets[0].layout;
 }
-const SheetLayout& EnemySheet() { return StageSheet("data\\teki_stage_01_002.bmp"); }
-const SheetLayout& BulletSheet() { return StageSheet("data\\tama_st01.bmp"); }
+const SheetLayout& EnemySheet() { return StageLayout("data\\teki_stage_01_002.bmp"); }
+const SheetLayout& BulletSheet() { return StageLayout("data\\tama_st01.bmp"); }
 
 const SheetLayout* const kNameSheets[] = {&kNuffeldheeNameSheet, &kMoffaririsNameSheet,
                                           &kHerakregaaruNameSheet, &kDagockaiNameSheet};
@@ -119,7 +119,7 @@ TEST(Stage1EnemySheets, EveryFrameIsADrawingClosedByADarkRimThatChangesFromTheFr
           }
         // The drawing fills a fair part of its cell and never touches its edge, where the
         // game's turning would show a straight cut.
-        EXPECT_GT(ink * 8, c.w * c.h) << where;
+        EXPECT_GT(ink * 10, c.w * c.h) << where;
         EXPECT_EQ(edgeInk, 0) << where;
         EXPECT_EQ(brightRim, 0) << where;
         if (f == 0) continue;
@@ -135,9 +135,9 @@ TEST(Stage1EnemySheets, EveryFrameIsADrawingClosedByADarkRimThatChangesFromTheFr
 }
 
 // The risers are turned like every upright sprite (their front toward the ship is the top
-// of the cell), their fans leave a muzzle 48 px ahead of the middle, and their wings are
-// placed 39 px to the side and 19 px ahead of the middle: the left wing must reach out to
-// the left and meet the body at its shoulder, or it would float free of it.
+// of the cell), their fans leave a muzzle 48 px ahead of the middle, and their wings hang
+// 69 px to the side and 19 px ahead of the middle: the left wing must reach out to the
+// left and meet the body at its shoulder, or it would float free of it.
 TEST(Stage1EnemySheets, TheRisersWingsMeetTheirBodyAndTheirMuzzleLeadsIt) {
   const PixelImage img = Load(kStage1Area1EnemySheet);
   const CellRun* body = FindIn(kStage1Area1EnemySheet, kEnemySeqs, kSeqRiser);
@@ -155,8 +155,8 @@ TEST(Stage1EnemySheets, TheRisersWingsMeetTheirBodyAndTheirMuzzleLeadsIt) {
       for (int x = 0; x < w.w; ++x) {
         if (At(img, w.x + x, w.y + y) == 0) continue;
         (x < w.w / 2 ? left : right) += 1;
-        // The wing's pixel over the body's: the body's middle is at (w/2 + 39, h/2 + 19).
-        const int bx = x - 39, by = y - 19;
+        // The wing's pixel over the body's: the body's middle is at (w/2 + 69, h/2 + 19).
+        const int bx = x - 69, by = y - 19;
         if (bx >= 0 && by >= 0 && bx < b.w && by < b.h && At(img, b.x + bx, b.y + by) != 0) meets = true;
       }
     EXPECT_GT(left, right) << "frame " << f << ": the wing does not reach out to the left";

@@ -51,10 +51,12 @@ TEST_F(Stage1RegularScene, DISABLED_PicturesOfTheCitadelsRegulars) {
   SpawnPart(kLowRiser, 2, 2);
   steps(90);
   pictures.Take("risers_rising");
+  steps(150);
+  pictures.Take("risers_surfaced");
+  steps(2);
+  pictures.Take("risers_wings_beat");
   steps(60);
   pictures.Take("risers_firing");
-  steps(3);
-  pictures.Take("risers_wings_beat");
   ClearAllPools();
   PlaceShipAndOptions();
 

@@ -95,7 +95,7 @@ void PaintEmblem(PixelImage* sheet, CellRect c, void (*likeness)(Relief*), uint3
     // The wing: a fan of four fingers with membrane scalloped between them.
     const float rootX = s * 100.0f, rootY = -6.0f;
     const float angles[4] = {-0.55f, -0.2f, 0.15f, 0.5f};
-    const float lens[4] = {128.0f, 132.0f, 118.0f, 92.0f};
+    const float lens[4] = {114.0f, 116.0f, 104.0f, 82.0f};
     std::vector<float> poly = {rootX, rootY - 30.0f};
     float tipX[4], tipY[4];
     for (int i = 0; i < 4; ++i) {
@@ -145,7 +145,7 @@ void PaintEmblem(PixelImage* sheet, CellRect c, void (*likeness)(Relief*), uint3
     const float a = static_cast<float>(i) * kPi / 8.0f;
     Dome(&r, std::cos(a) * 110.0f, std::sin(a) * 110.0f, 4.0f, 4.0f, 3.0f, kVein, 18.0f);
     if (i % 2 == 0)
-      Tusk(&r, std::cos(a) * 116.0f, std::sin(a) * 116.0f, std::cos(a + 0.12f) * 130.0f, std::sin(a + 0.12f) * 130.0f,
+      Tusk(&r, std::cos(a) * 116.0f, std::sin(a) * 116.0f, std::cos(a + 0.12f) * 127.0f, std::sin(a + 0.12f) * 127.0f,
            0.0f, 5.0f, kGoldBrass, 8.0f);
     else
       Gland(&r, std::cos(a) * 110.0f, std::sin(a) * 110.0f, 4.0f, 0.8f, 20.0f);

@@ -73,8 +73,8 @@ void PaintSeed(PixelImage* sheet, CellRect c, int f) {
     // Hooked barbs: the lobes lean with distance, so each curls like a claw.
     const float curl = (0.35f + 0.15f * std::sin(ph)) * Smooth(16.0f, 30.0f, d);
     const float barb = std::pow(0.5f + 0.5f * std::cos(6.0f * (th - curl) + 0.4f * std::sin(ph + th)), 4.0f);
-    const float body = 18.5f + 0.8f * std::cos(ph);
-    const float rad = body + 11.5f * barb;
+    const float body = 18.0f + 0.7f * std::cos(ph);
+    const float rad = body + 10.5f * barb;
     Rgba px = Body(d, rad, kMolten, kHotRose, 0.4f * body / rad);
     // The barbs are rose toward their hooks.
     if (rad - 1.5f > body + 2.0f) {

@@ -174,7 +174,7 @@ void PaintFlier(PixelImage* sheet, CellRect c, int f) {
   // a gold brass beak and a chartreuse eye.
   const float cx = 32.0f;
   const float beat = std::sin(Phase(f));  // -1 .. 1: wings forward .. back
-  const float span = 24.0f + 5.0f * std::cos(Phase(f));
+  const float span = 22.0f + 4.0f * std::cos(Phase(f));
   Relief r = NewRelief(c.w, c.h);
   for (float s : {-1.0f, 1.0f}) {
     const float tipX = cx + s * span, tipY = 30.0f + 8.0f * beat;

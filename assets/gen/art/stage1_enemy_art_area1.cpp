@@ -63,28 +63,32 @@ void PaintRiser(PixelImage* sheet, CellRect c, int f) {
 }
 
 void PaintRiserWing(PixelImage* sheet, CellRect c, int f) {
-  // The left wing, a bat's wing of membrane on vein fingers from a brass knuckle. The body's
-  // middle lies 39 px right of and 19 px behind this cell's middle, so the knuckle sits on
-  // the body's shoulder at (73, 69) and the wing reaches out to the cell's left edge. The wing beats on two frames, spread (even frames) and raised toward the
+  // The left wing, a bat's wing of membrane on vein fingers from a brass knuckle. The game
+  // hangs it 69 px to the left of the body's middle and 19 px ahead of it, so the knuckle
+  // sits on the body's shoulder at (103, 69) of this cell and the wing reaches out from
+  // there to the cell's left edge. The wing beats on two frames, spread (even frames) and raised toward the
   // viewer (odd frames), so it is foreshortened; the other frames vary the two poses so a
   // slower beat ripples.
-  static const float kSpan[8] = {1.0f, 0.58f, 0.92f, 0.66f, 0.97f, 0.54f, 0.9f, 0.62f};
+  static const float kSpan[8] = {1.0f, 0.67f, 0.93f, 0.72f, 0.97f, 0.65f, 0.9f, 0.7f};
   const float span = kSpan[f % 8];
   const float lift = 1.0f - span;  // raised: the tips come forward, nearer the viewer
   const float ripple = 1.5f * std::sin(Phase(f) * 1.5f);
-  const float rootX = 73.0f, rootY = 69.0f;
+  const float rootX = 103.0f, rootY = 69.0f;
   Relief r = NewRelief(c.w, c.h);
   // Fingers: from the knuckle out to the left, fanned from ahead to behind.
-  const float angles[4] = {-0.75f, -0.2f, 0.3f, 0.85f};
-  const float lens[4] = {74.0f, 74.0f, 64.0f, 50.0f};
+  const float angles[4] = {-0.55f, -0.15f, 0.22f, 0.6f};
+  const float lens[4] = {92.0f, 95.0f, 84.0f, 66.0f};
   float tipX[4], tipY[4];
   for (int i = 0; i < 4; ++i) {
     const float a = kPi + angles[i] * (0.8f + 0.2f * span) - lift * 0.5f;
     tipX[i] = rootX + lens[i] * span * std::cos(a);
     tipY[i] = rootY + lens[i] * (0.75f + 0.25f * span) * std::sin(a) + (i == 0 ? 0.0f : ripple);
+    tipX[i] = std::max(tipX[i], 7.0f);
   }
   // The membrane between the fingers, scalloped between the tips.
-  std::vector<float> poly = {rootX, rootY - 8};
+  // From the knuckle's lower side round the tips (first the one behind, lowest) back to its
+  // upper side, so the outline never crosses itself.
+  std::vector<float> poly = {rootX - 2, rootY + 12};
   for (int i = 0; i < 4; ++i) {
     poly.push_back(tipX[i]);
     poly.push_back(tipY[i]);
@@ -94,12 +98,12 @@ void PaintRiserWing(PixelImage* sheet, CellRect c, int f) {
       poly.push_back(Lerp(tipY[i], tipY[i + 1], 0.5f) + (rootY - Lerp(tipY[i], tipY[i + 1], 0.5f)) * 0.14f);
     }
   }
-  poly.push_back(rootX - 4);
-  poly.push_back(rootY + 16);
+  poly.push_back(rootX);
+  poly.push_back(rootY - 10);
   Plate(&r, poly, 3.0f + 2.0f * lift, 5.0f, kMembrane, 1.0f);
   for (int i = 0; i < 3; ++i)
     VeinWeb(&r, Lerp(rootX, tipX[i], 0.35f), Lerp(rootY, tipY[i], 0.35f) + 4.0f,
-            std::atan2(tipY[i + 1] - rootY, tipX[i + 1] - rootX) - 0.15f, 30.0f * span, 1.0f, 1,
+            std::atan2(tipY[i + 1] - rootY, tipX[i + 1] - rootX) - 0.15f, 42.0f * span, 1.1f, 2,
             2111 + static_cast<uint32_t>(i));
   for (int i = 0; i < 4; ++i) {
     Limb(&r, rootX, rootY, 2.6f - 0.3f * i, tipX[i], tipY[i], 0.8f, 3.0f, kVein, 4.0f + 2.0f * lift, 1.0f);
@@ -222,7 +226,7 @@ void PaintVeinDrape(PixelImage* sheet, CellRect c, int f) {
   std::vector<float> poly = {8, 14, 120, 14};
   for (int i = 0; i <= 8; ++i) {
     const float x = 120.0f - 112.0f * static_cast<float>(i) / 8.0f;
-    const float hem = 214.0f + 22.0f * std::sin(static_cast<float>(i) * 1.9f) + 8.0f * sway * std::sin(static_cast<float>(i) * 0.8f + 1.0f) +
+    const float hem = 204.0f + 22.0f * std::sin(static_cast<float>(i) * 1.9f) + 8.0f * sway * std::sin(static_cast<float>(i) * 0.8f + 1.0f) +
                       (i % 2 == 0 ? 10.0f : -4.0f);
     poly.push_back(x + 3.0f * sway * (hem - 14.0f) / 220.0f);
     poly.push_back(hem);
@@ -261,12 +265,12 @@ void PaintVeinDrape(PixelImage* sheet, CellRect c, int f) {
     }
   }
   // The rail with its brass rings.
-  Limb(&r, 2, 12, 5.0f, 126, 12, 5.0f, 6.0f, kGoldBrass, 6.0f);
+  Limb(&r, 8, 12, 5.0f, 120, 12, 5.0f, 6.0f, kGoldBrass, 6.0f);
   for (int i = 0; i < 6; ++i) {
     const float x = 12.0f + 20.8f * static_cast<float>(i);
     BrassRing(&r, x, 17, 4.0f, 5.0f, 1.6f, 2.0f, 9.0f);
   }
-  for (float x : {4.0f, 124.0f}) Dome(&r, x, 12, 5.0f, 6.0f, 5.0f, kGoldBrass, 8.0f);
+  for (float x : {8.0f, 120.0f}) Dome(&r, x, 12, 5.0f, 6.0f, 5.0f, kGoldBrass, 8.0f);
   RenderRelief(r, sheet, c.x, c.y);
 }
 

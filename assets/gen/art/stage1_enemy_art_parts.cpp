@@ -20,7 +20,7 @@ void PaintMissilePod(PixelImage* sheet, CellRect c, int f) {
   Sac(&r, cx, 36, 21.0f, 21.0f + 0.8f * Wave(f), 12.0f, 2.0f, 1561, 2.0f);
   for (int i = 0; i < 3; ++i) {
     const float x = cx + (static_cast<float>(i) - 1.0f) * 11.5f;
-    const float top = i == 1 ? 6.0f : 11.0f;
+    const float top = i == 1 ? 9.0f : 13.0f;
     Limb(&r, x, 38, 4.6f, x, top + 2.0f, 4.4f, 5.0f, kGoldBrass, 10.0f);
     Limb(&r, x - 4.8f, top + 10.0f, 1.4f, x + 4.8f, top + 10.0f, 1.4f, 1.8f, kVein, 14.5f);
     Limb(&r, x, top + 3.0f, 5.6f, x, top + 1.0f, 5.6f, 2.0f, kGoldBrass, 13.0f);
@@ -82,14 +82,14 @@ void PaintPodGun(PixelImage* sheet, CellRect c, int f) {
 void PaintCarrierStern(PixelImage* sheet, CellRect c, int f) {
   // Membrane flukes on vein ribs round a brass drive; the bile flame flickers.
   const float cx = 32.0f;
-  Flame(sheet, c, cx, 56.0f, 14.0f + 6.0f * Wave(f, 3.0f), 7.0f);
+  Flame(sheet, c, cx, 56.0f, 12.0f + 6.0f * Wave(f, 3.0f), 7.0f);
   Relief r = NewRelief(c.w, c.h);
   const float flex = 1.5f * std::sin(Phase(f));
   for (float s : {-1.0f, 1.0f}) {
-    Plate(&r, {cx + s * 8, 14, cx + s * (30 + flex), 40, cx + s * (28 + flex), 60, cx + s * 10, 46}, 4.0f, 3.0f,
+    Plate(&r, {cx + s * 8, 14, cx + s * (27 + flex), 40, cx + s * (25 + flex), 58, cx + s * 10, 46}, 4.0f, 3.0f,
           kMembrane, 1.0f);
     for (float k : {0.0f, 1.0f})
-      Streak(&r, cx + s * 10, 22 + 8 * k, cx + s * (27 + flex), 42 + 12 * k, 1.0f, kVein, 0.8f);
+      Streak(&r, cx + s * 10, 22 + 8 * k, cx + s * (24 + flex), 42 + 11 * k, 1.0f, kVein, 0.8f);
   }
   Dome(&r, cx, 27, 9.0f, 15.0f, 8.0f, kOrgan, 2.0f, 2.0f);
   Bumps(&r, kOrgan, 0.8f, 2.0f, 1591);
