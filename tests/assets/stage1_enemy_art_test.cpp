@@ -154,12 +154,13 @@ TEST(Stage1EnemySheets, TheRisersWingsMeetTheirBodyAndTheirMuzzleLeadsIt) {
     for (int y = 0; y < w.h; ++y)
       for (int x = 0; x < w.w; ++x) {
         if (At(img, w.x + x, w.y + y) == 0) continue;
-        (x < w.w / 2 ? left : right) += 1;
+        // The body's shoulder lies at w/2 + 39: the wing spreads out to the left of it.
+        (x < w.w / 2 + 39 ? left : right) += 1;
         // The wing's pixel over the body's: the body's middle is at (w/2 + 69, h/2 + 19).
         const int bx = x - 69, by = y - 19;
         if (bx >= 0 && by >= 0 && bx < b.w && by < b.h && At(img, b.x + bx, b.y + by) != 0) meets = true;
       }
-    EXPECT_GT(left, right) << "frame " << f << ": the wing does not reach out to the left";
+    EXPECT_GT(left, 4 * right) << "frame " << f << ": the wing does not reach out to the left";
     EXPECT_TRUE(meets) << "frame " << f << ": the wing does not touch the body";
   }
 }

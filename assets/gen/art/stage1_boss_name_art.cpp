@@ -96,12 +96,13 @@ void PaintEmblem(PixelImage* sheet, CellRect c, void (*likeness)(Relief*), uint3
     const float rootX = s * 100.0f, rootY = -6.0f;
     const float angles[4] = {-0.55f, -0.2f, 0.15f, 0.5f};
     const float lens[4] = {114.0f, 116.0f, 104.0f, 82.0f};
-    std::vector<float> poly = {rootX, rootY - 30.0f};
     float tipX[4], tipY[4];
     for (int i = 0; i < 4; ++i) {
-      const float a = angles[i];
-      tipX[i] = rootX + s * lens[i] * std::cos(a);
-      tipY[i] = rootY + lens[i] * std::sin(a) * 0.85f;
+      tipX[i] = rootX + s * lens[i] * std::cos(angles[i]);
+      tipY[i] = rootY + lens[i] * std::sin(angles[i]) * 0.85f;
+    }
+    std::vector<float> poly = {rootX, rootY - 30.0f};
+    for (int i = 0; i < 4; ++i) {
       poly.push_back(tipX[i]);
       poly.push_back(tipY[i]);
       if (i < 3) {
