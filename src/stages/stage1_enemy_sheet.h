@@ -38,8 +38,8 @@ inline constexpr CellRun kStage1EnemyRuns[] = {
 
 // The props of area 1 on "data\teki_stage_01_001.bmp".
 enum Stage1Area1Image {
-  kSeqRiser = 64,           // 8 frames, 128 x 128: the risers 210 and 212, nose down
-  kSeqRiserWing = 65,       // 8 frames, 128 x 128: a wing 211, the left one (flip 0)
+  kSeqRiser = 64,           // 8 frames, 128 x 128: the risers 210, 212, nose up (angle + 256)
+  kSeqRiserWing = 65,       // 8 frames, 128 x 128: wing 211, the left one (flip 0); 0, 1 its beat
   kSeqGunEyeMount = 300,    // 4 frames, 256 x 256: the brass eye-mount 2054 that aims in 3D
   kSeqGantryArm = 301,      // 1 frame, 256 x 128: the gantry arm 2055 that carries a 2903
   kSeqVeinDrape = 302,      // 4 frames, 128 x 256: a breathing drape of veins (2056)
