@@ -285,10 +285,11 @@ TEST_F(Stage1ScriptATest, FromAreaOneToAreaFiveNoSheetIsLoadedTwice) {
   for (; f < 14000 && Find(kStage1Area5) < 0; ++f) {
     UpdateEnemies();
     UpdateParticles();
-    // Stand-ins for the bosses: 1080 falls at once and is gone 300 frames later (putting its
-    // name away, as it does); 1090 says it is leaving at once and is gone 300 frames later.
+    // The bosses cut short: 1080 falls as soon as it is there and is gone 300 frames later
+    // (putting its name away, as it does); 1090 says it is leaving at once and is gone 300
+    // frames later.
     const int gate = Find(kNuffeldhee);
-    if (gate >= 0 && Enemy(gate).state == 1) {
+    if (gate >= 0 && gateBossGoneAt < 0) {
       Enemy(gate).state = 3;
       gateBossGoneAt = f + 300;
     }
@@ -305,8 +306,8 @@ TEST_F(Stage1ScriptATest, FromAreaOneToAreaFiveNoSheetIsLoadedTwice) {
     if (seen.empty() || seen.back() != checkpointArea) seen.push_back(checkpointArea);
   }
   const std::string err = ::testing::internal::GetCapturedStderr();
-  ASSERT_GE(Find(kStage1Area5), 0) << "after " << f << " frames";
-  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
+  ASSERT_GE(Find(kStage1Area5), 0) << "after " << f << " frames, in area " << checkpointArea;
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5}));
   EXPECT_EQ(err.find("多重読み込み"), std::string::npos) << err;
   for (int a = 1; a <= 4; ++a) EXPECT_EQ(areaReached[1][a], 1) << a;
   // The sheets of the areas behind are all put away once their pictures have gone.
