@@ -52,7 +52,8 @@ bool ReadLayer(const Params& p, SfxLayer* l) {
   l->fmDecay = p.Num("idecay", l->fmDecay);
   l->gain = p.Has("db") ? Db(p.Num("db", 0)) : p.Num("gain", l->gain);
   l->seed = int(p.Num("seed", l->seed));
-  static const char* kWaves[] = {"square", "saw", "sine", "tri", "noise", "fm", "metal"};
+  static const char* kWaves[] = {"square", "saw", "sine", "tri", "noise", "pink", "brown",
+                                 "fm", "metal"};
   return std::find(std::begin(kWaves), std::end(kWaves), l->wave) != std::end(kWaves);
 }
 
@@ -64,6 +65,30 @@ double Envelope(const SfxLayer& l, double t) {
   if (t >= l.decay) return 0.0;
   return std::pow(1.0 - t / l.decay, l.curve);
 }
+
+// White noise is all hiss; pink (-3 dB an octave) has the body of rain and fire, brown
+// (-6 dB an octave) the rumble of thunder. Pink is Paul Kellet's economy filter, brown a
+// leaky integrator; both scaled back to about the level of the white noise they colour.
+struct NoiseColour {
+  enum Kind { kWhite, kPink, kBrown } kind;
+  float b0 = 0, b1 = 0, b2 = 0;
+  explicit NoiseColour(Kind k) : kind(k) {}
+  float Next(float white) {
+    switch (kind) {
+      case kWhite:
+        return white;
+      case kPink:
+        b0 = 0.99765f * b0 + white * 0.0990460f;
+        b1 = 0.96300f * b1 + white * 0.2965164f;
+        b2 = 0.57000f * b2 + white * 1.0526913f;
+        return (b0 + b1 + b2 + white * 0.1848f) * 0.25f;
+      case kBrown:
+        b0 = 0.995f * b0 + white * 0.1f;
+        return b0;
+    }
+    return white;
+  }
+};
 
 // Inharmonic partials in the ratios of an analogue drum machine's cymbal: a metallic clang.
 constexpr double kMetalRatios[6] = {1.0, 1.3420, 1.2312, 1.6532, 1.9523, 2.1523};
@@ -77,6 +102,8 @@ void RenderLayer(const SfxLayer& l, std::vector<float>* out) {
   Osc osc, modulator, metal[6];
   Svf low, band, high;
   Noise noise(uint32_t(l.seed));
+  NoiseColour colour(l.wave == "pink" ? NoiseColour::kPink
+                     : l.wave == "brown" ? NoiseColour::kBrown : NoiseColour::kWhite);
   float held = 0.0f, crushHeld = 0.0f;
   double holdPhase = 1.0, crushPhase = 1.0, carrier = 0.0;
   const double driveNorm = l.drive > 0 ? std::tanh(l.drive) : 1.0;
@@ -92,16 +119,16 @@ void RenderLayer(const SfxLayer& l, std::vector<float>* out) {
     freq = std::clamp(freq, l.minFreq, l.maxFreq);
 
     float v = 0.0f;
-    if (l.wave == "noise") {
+    if (l.wave == "noise" || l.wave == "pink" || l.wave == "brown") {
       if (l.sampleHold > 0) {
         holdPhase += l.sampleHold * std::exp2(octaves) / kRate;
         if (holdPhase >= 1.0) {
           holdPhase -= std::floor(holdPhase);
-          held = noise.Bipolar();
+          held = colour.Next(noise.Bipolar());
         }
         v = held;
       } else {
-        v = noise.Bipolar();
+        v = colour.Next(noise.Bipolar());
       }
     } else if (l.wave == "fm") {
       double index = l.fmDecay > 0 ? l.fmIndex * std::exp(-t / l.fmDecay) : l.fmIndex;
@@ -148,6 +175,19 @@ void RenderLayer(const SfxLayer& l, std::vector<float>* out) {
   }
 }
 
+// RMS of the loudest 50 ms window.
+float LoudestRms(const std::vector<float>& s) {
+  const size_t window = kRate / 20;
+  double sum = 0.0, best = 0.0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    sum += double(s[i]) * s[i];
+    if (i >= window) sum -= double(s[i - window]) * s[i - window];
+    best = std::max(best, sum);
+  }
+  const size_t n = std::min(window, std::max<size_t>(s.size(), 1));
+  return float(std::sqrt(std::max(best, 1e-20) / double(n)));
+}
+
 }  // namespace
 
 bool ParseEffects(const std::vector<std::string>& lines, std::vector<SfxPreset>* out,
@@ -161,7 +201,8 @@ bool ParseEffects(const std::vector<std::string>& lines, std::vector<SfxPreset>*
       if (!p.Parse(w, 2, error)) return Fail(error, where + *error);
       SfxPreset preset;
       preset.name = w[1];
-      preset.peakDb = p.Num("peak", preset.peakDb);
+      preset.loudDb = p.Num("loud", preset.loudDb);
+      preset.peakDb = p.Num("peak", preset.loudDb < 0 ? -1.0 : preset.peakDb);
       preset.echoTime = p.Num("echo", 0);
       preset.echoFeedback = p.Num("fb", 0.35);
       out->push_back(preset);
@@ -193,8 +234,20 @@ std::vector<float> RenderEffect(const SfxPreset& preset) {
   float peak = 0.0f;
   for (float s : out) peak = std::max(peak, std::fabs(s));
   if (peak <= 0.0f) return out;
-  const float scale = Db(preset.peakDb) / peak;
-  for (float& s : out) s *= scale;
+  if (preset.loudDb < 0) {
+    // Set by its loudest 50 ms, which is how loud a short sound is heard; a few peaks that
+    // would pass the ceiling are bent under it by a soft knee rather than clipped.
+    const float scale = Db(preset.loudDb) / LoudestRms(out);
+    const float ceiling = Db(preset.peakDb), knee = ceiling * 0.5f;
+    for (float& s : out) {
+      float v = s * scale, a = std::fabs(v);
+      if (a > knee) a = knee + (ceiling - knee) * std::tanh((a - knee) / (ceiling - knee));
+      s = std::copysign(a, v);
+    }
+  } else {
+    const float scale = Db(preset.peakDb) / peak;
+    for (float& s : out) s *= scale;
+  }
   // Drop a tail too quiet for 16 bits, then close with a short fade so the last sample is 0.
   size_t end = out.size();
   while (end > 0 && std::fabs(out[end - 1]) < 1.0f / 65536) --end;

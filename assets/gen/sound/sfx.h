@@ -11,7 +11,7 @@
 namespace snd {
 
 struct SfxLayer {
-  std::string wave = "square";  // square saw sine tri noise fm metal
+  std::string wave = "square";  // square saw sine tri noise pink brown fm metal
   double at = 0;            // start, seconds after the effect's start
   double freq = 440;        // Hz at the start
   double slide = 0;         // octaves per second
@@ -37,7 +37,8 @@ struct SfxLayer {
 
 struct SfxPreset {
   std::string name;         // the file name without .wav
-  double peakDb = -3;       // the loudest sample after rendering
+  double peakDb = -3;       // the loudest sample after rendering (the ceiling when loud is set)
+  double loudDb = 0;        // the loudest 50 ms RMS in dBFS (0: set by peak alone)
   double echoTime = 0, echoFeedback = 0;
   std::vector<SfxLayer> layers;
 };
