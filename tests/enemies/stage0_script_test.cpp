@@ -11,7 +11,7 @@
 
 #include "enemies/area_controller.h"
 #include "enemies/behaviour_table.h"
-#include "enemies/enemy_fixture.h"
+#include "enemies/stage_script_fixture.h"
 #include "enemies/stage0/ids.h"
 #include "enemies/stage0/script_common.h"
 #include "objects/particles.h"
@@ -30,40 +30,8 @@
 
 namespace {
 
-class Stage0ScriptTest : public EnemyFixture {
+class Stage0ScriptTest : public StageScriptFixture<0> {
  protected:
-  void SetUp() override {
-    EnemyFixture::SetUp();
-    DriverOptions headless;
-    headless.headless = true;
-    ConfigureKit(headless);
-    kit::SetProgramFolder(K2_PROGRAM_DIR);
-    kit::ResetMixer();
-    for (int slot = 0; slot < kGraphSlotCount; ++slot) ReleaseSheet(slot);
-    for (int e = 64; e < kEffectSlots; ++e) effectHandles[e] = -1;
-    musicHandle = -1;
-    musicVolume = 255;
-    InitMusicList();
-    stageId = 0;
-    checkpointArea = 0;
-    for (int a = 0; a < 16; ++a) areaReached[0][a] = 0;
-    for (const StageMapFile& m : kStageMapFiles)
-      if (m.stageId == 0) LoadTileMap(m.columns, m.map, m.path, m.rows, m.withMarkers);
-  }
-  void TearDown() override {
-    for (int slot = 0; slot < kGraphSlotCount; ++slot) ReleaseSheet(slot);
-    kit::SetProgramFolder("");
-    ConfigureKit(DriverOptions{});
-  }
-
-  // The first area controller as stage set-up places it.
-  int PlaceController(int area) {
-    const int slot = FindFreeSlot(enemyPool, 0);
-    enemyPool.slot[slot].state = 1;
-    enemyPool.slot[slot].type = FirstControllerType(0, area);
-    return slot;
-  }
-
   // The bosses are played by stand-ins: the mid-boss reports its end at once (releasing
   // what it loaded, as it does), the last boss stays where it is.
   void StandInForMidBoss() {

@@ -10,7 +10,7 @@
 
 #include "enemies/area_controller.h"
 #include "enemies/behaviour_table.h"
-#include "enemies/enemy_fixture.h"
+#include "enemies/stage_script_fixture.h"
 #include "enemies/stage0/script_common.h"
 #include "enemies/stage1/ids.h"
 #include "objects/particles.h"
@@ -32,39 +32,8 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr int kPx = 1024;
 constexpr int kTouring = 1;  // the wheel's mode while it tours its way-points and turns
 
-class Stage1ScriptATest : public EnemyFixture {
+class Stage1ScriptATest : public StageScriptFixture<1> {
  protected:
-  void SetUp() override {
-    EnemyFixture::SetUp();
-    DriverOptions headless;
-    headless.headless = true;
-    ConfigureKit(headless);
-    kit::SetProgramFolder(K2_PROGRAM_DIR);
-    kit::ResetMixer();
-    for (int slot = 0; slot < kGraphSlotCount; ++slot) ReleaseSheet(slot);
-    for (int e = 64; e < kEffectSlots; ++e) effectHandles[e] = -1;
-    musicHandle = -1;
-    musicVolume = 255;
-    InitMusicList();
-    stageId = 1;
-    checkpointArea = 0;
-    for (int a = 0; a < 16; ++a) areaReached[1][a] = 0;
-    for (const StageMapFile& m : kStageMapFiles)
-      if (m.stageId == 1) LoadTileMap(m.columns, m.map, m.path, m.rows, m.withMarkers);
-  }
-  void TearDown() override {
-    for (int slot = 0; slot < kGraphSlotCount; ++slot) ReleaseSheet(slot);
-    kit::SetProgramFolder("");
-    ConfigureKit(DriverOptions{});
-  }
-
-  // The first area controller as stage set-up places it.
-  int PlaceController(int area) {
-    const int slot = FindFreeSlot(enemyPool, 0);
-    enemyPool.slot[slot].state = 1;
-    enemyPool.slot[slot].type = FirstControllerType(1, area);
-    return slot;
-  }
   int Find(int type) {
     for (int i = 0; i < enemyPool.capacity; ++i)
       if (enemyPool.slot[i].state != 0 && enemyPool.slot[i].type == type) return i;

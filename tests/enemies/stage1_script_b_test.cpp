@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "enemies/area_controller.h"
-#include "enemies/enemy_fixture.h"
+#include "enemies/stage_script_fixture.h"
 #include "enemies/stage0/script_common.h"
 #include "enemies/stage1/area5_common.h"
 #include "enemies/stage1/area5_hazard.h"
@@ -72,40 +72,8 @@ const SheetLayout* Holding(int slot) {
 
 bool Current(const SheetLayout& s) { return Holding(s.slot) == &s; }
 
-class Stage1ScriptBTest : public EnemyFixture {
+class Stage1ScriptBTest : public StageScriptFixture<1> {
  protected:
-  void SetUp() override {
-    EnemyFixture::SetUp();
-    DriverOptions headless;
-    headless.headless = true;
-    ConfigureKit(headless);
-    kit::SetProgramFolder(K2_PROGRAM_DIR);
-    kit::ResetMixer();
-    for (int slot = 0; slot < kGraphSlotCount; ++slot) ReleaseSheet(slot);
-    for (int e = 64; e < kEffectSlots; ++e) effectHandles[e] = -1;
-    musicHandle = -1;
-    musicVolume = 255;
-    InitMusicList();
-    stageId = 1;
-    checkpointArea = 0;
-    keepShipAlive = 0;
-    for (int a = 0; a < 16; ++a) areaReached[1][a] = 0;
-    for (const StageMapFile& m : kStageMapFiles)
-      if (m.stageId == 1) LoadTileMap(m.columns, m.map, m.path, m.rows, m.withMarkers);
-  }
-  void TearDown() override {
-    for (int slot = 0; slot < kGraphSlotCount; ++slot) ReleaseSheet(slot);
-    keepShipAlive = 0;
-    kit::SetProgramFolder("");
-    ConfigureKit(DriverOptions{});
-  }
-
-  int PlaceController(int area) {
-    const int slot = FindFreeSlot(enemyPool, 0);
-    enemyPool.slot[slot].state = 1;
-    enemyPool.slot[slot].type = FirstControllerType(1, area);
-    return slot;
-  }
   int Count(int type) { return CountType(type); }
   int Find(int type, int after = -1) {
     for (int i = after + 1; i < enemyPool.capacity; ++i)
