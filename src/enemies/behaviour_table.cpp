@@ -52,6 +52,34 @@ extern const EnemyFamily kHerakregaaruFamily;  // enemies/stage1/herakregaaru.cp
 extern const EnemyFamily kHerakregaaruPartsFamily;  // enemies/stage1/herakregaaru_parts.cpp
 extern const EnemyFamily kDagockaiFamily;  // enemies/stage1/dagockai.cpp
 extern const EnemyFamily kDagockaiPartsFamily;  // enemies/stage1/dagockai_parts.cpp
+extern const EnemyFamily kBeamGunshipFamily;  // enemies/extra1/gunship.cpp
+extern const EnemyFamily kSpinnerFamily;  // enemies/extra1/spinner.cpp
+extern const EnemyFamily kMachineGunnerFamily;  // enemies/extra1/machine_gunner.cpp
+extern const EnemyFamily kEscortFormationFamily;  // enemies/extra1/escort_formation.cpp
+extern const EnemyFamily kRisingGunshipFamily;  // enemies/extra1/rising_gunship.cpp
+extern const EnemyFamily kExtra1GroundFamily;  // enemies/extra1/ground.cpp
+extern const EnemyFamily kExtra1Area1Family;  // enemies/extra1/area1.cpp
+extern const EnemyFamily kExtra1Area2Family;  // enemies/extra1/area2.cpp
+extern const EnemyFamily kExtra1Area3Family;  // enemies/extra1/area3.cpp
+extern const EnemyFamily kExtra1Area4Family;  // enemies/extra1/area4.cpp
+extern const EnemyFamily kExtra1SceneryFamily;  // enemies/extra1/scenery.cpp
+extern const EnemyFamily kJuctaFamily;  // enemies/extra1/jucta.cpp
+extern const EnemyFamily kSwarmFamily;  // enemies/extra2/swarm.cpp
+extern const EnemyFamily kGroundGunsFamily;  // enemies/extra2/ground_guns.cpp
+extern const EnemyFamily kRollingTankFamily;  // enemies/extra2/tank.cpp
+extern const EnemyFamily kGroundBattleshipFamily;  // enemies/extra2/battleship.cpp
+extern const EnemyFamily kCirclingFlierFamily;  // enemies/extra2/circling_flier.cpp
+extern const EnemyFamily kTwinGunSpinnerFamily;  // enemies/extra2/twin_spinner.cpp
+extern const EnemyFamily kFortressFamily;  // enemies/extra2/fortress.cpp
+extern const EnemyFamily kWaypointFlierFamily;  // enemies/extra2/waypoint_flier.cpp
+extern const EnemyFamily kExtra2Area1Family;  // enemies/extra2/area1.cpp
+extern const EnemyFamily kExtra2Area2Family;  // enemies/extra2/area2.cpp
+extern const EnemyFamily kExtra2Area3Family;  // enemies/extra2/area3.cpp
+extern const EnemyFamily kExtra2Area4Family;  // enemies/extra2/area4.cpp
+extern const EnemyFamily kExtra2SceneryFamily;  // enemies/extra2/scenery.cpp
+extern const EnemyFamily kJuctabedldgeFamily;  // enemies/extra2/juctabedldge.cpp
+extern const EnemyFamily kHeavyCarrierFamily;  // enemies/shared/heavy_carrier.cpp
+extern const EnemyFamily kShrapnelTurretFamily;  // enemies/shared/shrapnel_turret.cpp
 
 namespace {
 
@@ -104,6 +132,34 @@ const EnemyFamily* const kEnemyFamilies[] = {
     &kHerakregaaruPartsFamily,
     &kDagockaiFamily,
     &kDagockaiPartsFamily,
+    &kBeamGunshipFamily,
+    &kSpinnerFamily,
+    &kMachineGunnerFamily,
+    &kEscortFormationFamily,
+    &kRisingGunshipFamily,
+    &kExtra1GroundFamily,
+    &kExtra1Area1Family,
+    &kExtra1Area2Family,
+    &kExtra1Area3Family,
+    &kExtra1Area4Family,
+    &kExtra1SceneryFamily,
+    &kJuctaFamily,
+    &kSwarmFamily,
+    &kGroundGunsFamily,
+    &kRollingTankFamily,
+    &kGroundBattleshipFamily,
+    &kCirclingFlierFamily,
+    &kTwinGunSpinnerFamily,
+    &kFortressFamily,
+    &kWaypointFlierFamily,
+    &kExtra2Area1Family,
+    &kExtra2Area2Family,
+    &kExtra2Area3Family,
+    &kExtra2Area4Family,
+    &kExtra2SceneryFamily,
+    &kJuctabedldgeFamily,
+    &kHeavyCarrierFamily,
+    &kShrapnelTurretFamily,
 };
 
 struct DenseTable {

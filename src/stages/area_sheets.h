@@ -9,6 +9,10 @@
 #include "stages/stage1_boss_sheets.h"
 #include "stages/stage1_enemy_sheet.h"
 #include "stages/stage1_scenery_sheets.h"
+#include "stages/extra1_boss_sheets.h"
+#include "stages/extra1_scenery_sheets.h"
+#include "stages/extra2_boss_sheets.h"
+#include "stages/extra2_scenery_sheets.h"
 
 struct AreaSheet {
   int stageId;
@@ -27,4 +31,9 @@ inline constexpr AreaSheet kAreaSheets[] = {
     {1, &kDagockaiNameSheet},     {1, &kPlatformSheet},        {1, &kAbyssSheet},
     {1, &kHazardASheet},          {1, &kHazardBSheet},         {1, &kOrganChamberSheet},
     {1, &kGutSheet},              {1, &kGateSheet},            {1, &kCitadelFarSheet},
+    {16, &kJuctaSheet},           {16, &kJuctaNameSheet},      {16, &kFrozenGroundSheet},
+    {16, &kIceShaftSheet},        {16, &kShaftHangingSheet},   {16, &kHiveCombSheet},
+    {16, &kCombWallSheet},        {16, &kForgeSheet},
+    {17, &kJuctabedldgeSheet},    {17, &kJuctabedldgeNameSheet}, {17, &kBattlefieldSheet},
+    {17, &kCarrierDeckSheet},     {17, &kFlagshipHullSheet},   {17, &kStormSheet},
 };

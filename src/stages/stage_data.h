@@ -9,6 +9,9 @@
 #include "stages/sheet_layout.h"
 #include "stages/stage0_enemy_sheet.h"
 #include "stages/stage1_enemy_sheet.h"
+#include "stages/extra1_enemy_sheet.h"
+#include "stages/extra2_enemy_sheet.h"
+#include "stages/extra2_scenery_sheets.h"
 
 // ---- Tile maps --------------------------------------------------------------------------
 
@@ -65,10 +68,6 @@ inline constexpr CellRun kStageBulletRuns[] = {
     {kParticleSeqs, 65, 1, 128, 192, 64, 64, 0, 0, 0},
 };
 
-// The two 3D textures stage 17 needs from its first frame, each cut whole into one image.
-inline constexpr CellRun kStage17FloorRuns[] = {{kEnemySeqs, 386, 1, 0, 0, 512, 256, 0, 0, 0}};
-inline constexpr CellRun kStage17WallRuns[] = {{kEnemySeqs, 387, 1, 0, 0, 512, 512, 0, 0, 0}};
-
 template <typename T, int N>
 constexpr int CountOf(const T (&)[N]) {
   return N;
@@ -89,10 +88,13 @@ inline constexpr StageSheet kStageSheets[] = {
     {1, {"data\\teki_stage_01_002.bmp", 18, kStage1EnemySheetWidth, kStage1EnemySheetHeight,
          kStage1EnemyRuns, CountOf(kStage1EnemyRuns)}},
     {1, {"data\\tama_st01.bmp", 14, 512, 512, kStageBulletRuns, CountOf(kStageBulletRuns)}},
-    {16, {"data\\teki_stage_x1_d.bmp", 18, 1024, 1024, nullptr, 0}},
-    {17, {"data\\teki_stage_x2_d.bmp", 18, 1024, 1024, nullptr, 0}},
-    {17, {"data\\tex3d_x2_02.bmp", 32, 512, 256, kStage17FloorRuns, CountOf(kStage17FloorRuns)}},
-    {17, {"data\\tex3d_x2_03.bmp", 33, 512, 512, kStage17WallRuns, CountOf(kStage17WallRuns)}},
+    {16, {"data\\teki_stage_x1_d.bmp", 18, kExtra1EnemySheetWidth, kExtra1EnemySheetHeight,
+          kExtra1EnemyRuns, CountOf(kExtra1EnemyRuns)}},
+    {17, {"data\\teki_stage_x2_d.bmp", 18, kExtra2EnemySheetWidth, kExtra2EnemySheetHeight,
+          kExtra2EnemyRuns, CountOf(kExtra2EnemyRuns)}},
+    // The two 3D textures stage 17 needs from its first frame, each cut whole into one image.
+    {17, kSmokeBandSheet},
+    {17, kAshPlainSheet},
 };
 inline constexpr int kStageSheetCount = CountOf(kStageSheets);
 inline constexpr int kStageMapFileCount = CountOf(kStageMapFiles);

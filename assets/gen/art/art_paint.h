@@ -44,6 +44,16 @@ enum MaterialId : uint8_t {
   kOrgan,     // wine-dark, glistening tissue
   kVein,      // indigo cords and vessels
   kGoldBrass, // the citadel's fittings: brighter, yellower than the machines' brass
+  // The hive under the ice of stage 16: frost-bound steel and dark slate, overgrown by a
+  // hive of amber resin; its lamps and eyes glow violet.
+  kFrostSteel, // cold blue-grey steel with white glints of frost
+  kResin,      // the hive's amber resin and chitin, translucent honey
+  kSlate,      // the dark stone and iron of the deep
+  // The ash armada of stage 17: war machines in pale ash armour over soot-black hulls and
+  // rusted iron; their lights and exhausts glow ember red.
+  kAshPlate,   // pale warm grey armour, matt
+  kSoot,       // glossy near-black hulls with a cold sheen
+  kOxide,      // rusted iron, orange-brown and rough
   kMaterialCount
 };
 const Material& MaterialOf(int id);
@@ -58,6 +68,9 @@ constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kOutline{14, 8, 14};
 // Stage 1's living glow (glands, eyes, wounds): apart from every bullet colour above.
 constexpr Rgb kGland{186, 255, 84};
+// Stage 16's lamps and eyes, and stage 17's lights and exhausts.
+constexpr Rgb kHiveLamp{176, 120, 255};
+constexpr Rgb kArmadaLight{255, 84, 40};
 
 // ---- Small maths -------------------------------------------------------------------------
 

@@ -15,6 +15,29 @@ enum SharedEnemyType {
   kSpewBlob = 903,       // spewed by the stage-0 last boss's mouth
   kSpore = 904,          // launched by the stage-1 boss 1090's lower body
 
-  // Props of the catalogue family that the stage scripts borrow.
+  // The heavy multi-part enemy no stage places: a body with two three-joint arms and a
+  // column of six turrets. Seen in the test range.
+  kHeavyBody = 42,
+  kHeavyColumn = 43,     // part 0 of the body
+  kHeavyArmRoot = 44,    // parts 1, 2 of the body
+  kHeavyArmJoint = 45,
+  kHeavyArmGun = 46,     // the hand at the end of each arm; fires
+  kHeavyColumnLink = 47,
+  kHeavyColumnGun = 48,  // fires
+
+  // A turret with free-flying shrapnel, no stage places it either.
+  kShrapnelTurret = 133,
+  kShrapnel = 134,       // complete when spawned
+
+  // Props of the catalogue family: 2903 is borrowed by the stage scripts, the others only
+  // the test range shows.
+  kCatalogueWalker = 2900,  // walks a spawn list like the area controllers
+  kCatalogueProp1 = 2901,
+  kCatalogueProp2 = 2902,
   kRidingProp = 2903,    // a picture riding on the object that placed it
+  kCatalogueProp4 = 2904,
+  kCatalogueProp5 = 2905,
+  kCatalogueProp6 = 2906,
+  kCatalogueProp7 = 2907,
+  kDepthObject = 3000,   // drawn only by the 3D forms: the flat drawing path skips it
 };

@@ -1,0 +1,4 @@
+// 193: not built yet; the family is named so the table lists it.
+#include "enemies/behaviour_table.h"
+
+extern const EnemyFamily kMachineGunnerFamily = {"machine-gunner", nullptr, 0};

@@ -1,0 +1,4 @@
+// 200: not built yet; the family is named so the table lists it.
+#include "enemies/behaviour_table.h"
+
+extern const EnemyFamily kRisingGunshipFamily = {"rising gunship", nullptr, 0};

@@ -1,0 +1,4 @@
+// 235: not built yet; the family is named so the table lists it.
+#include "enemies/behaviour_table.h"
+
+extern const EnemyFamily kGroundBattleshipFamily = {"ground battleship", nullptr, 0};

@@ -1,0 +1,4 @@
+// 237: not built yet; the family is named so the table lists it.
+#include "enemies/behaviour_table.h"
+
+extern const EnemyFamily kCirclingFlierFamily = {"circling flier", nullptr, 0};

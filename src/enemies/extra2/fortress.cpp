@@ -1,0 +1,4 @@
+// 239: not built yet; the family is named so the table lists it.
+#include "enemies/behaviour_table.h"
+
+extern const EnemyFamily kFortressFamily = {"descending fortress", nullptr, 0};

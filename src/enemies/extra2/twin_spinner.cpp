@@ -1,0 +1,4 @@
+// 238: not built yet; the family is named so the table lists it.
+#include "enemies/behaviour_table.h"
+
+extern const EnemyFamily kTwinGunSpinnerFamily = {"twin-gun spinner", nullptr, 0};

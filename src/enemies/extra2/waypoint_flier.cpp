@@ -1,0 +1,4 @@
+// 241: not built yet; the family is named so the table lists it.
+#include "enemies/behaviour_table.h"
+
+extern const EnemyFamily kWaypointFlierFamily = {"waypoint flier", nullptr, 0};
