@@ -1,11 +1,19 @@
 // Flies one stage headless with the autopilot, from the stage's start or one of its areas,
 // until the stage ends, and tells how it went: a line for every area reached, a line for
 // every boss fight, and the result. For the tests and for us, to prove a stage can be
-// cleared and to look at it.
+// cleared and to look at it. With --game it flies a whole game instead, through the game
+// flow, stage after stage until the all-clear and the final result table.
 //
 // Usage: autoplay --stage ID [--area N] [--invulnerable] [--max-frames N]
 //                 [--replay-out FILE] [--shot-at F,... --out DIR]
+//        autoplay --game [--stage ID] [--invulnerable] [--max-frames N] [--shot-at F,...]
+//                 [--out DIR]
 //
+//   --game           the whole game from the stage (default 0): after each stage its clear
+//                    bonus is paid and the game moves on as the stage result does (without
+//                    showing it); after the last one come the all-clear and the final result
+//                    table, printed (and pictured as DIR/result.png with --out); frames count
+//                    over the whole game
 //   --invulnerable   a miss costs no life (it is still counted), so the flight reaches the
 //                    end of the stage whatever hits it; nothing in the game can do this
 //   --max-frames N   give up after N game frames (default 100000)
@@ -18,6 +26,12 @@
 //   boss T from frame F: N frames (destroyed | gone)
 //   clear at frame N, score S, misses M        (exit 0)
 //   not cleared at frame N: REASON, score S, misses M   (exit 1)
+// and with --game also
+//   stage ID from frame F
+//   stage ID cleared at frame F, score S
+//   all clear at frame F
+//   result row I: stage ID, score S, misses M   (one per stage of the order)
+//   all clear at frame N, score S, misses M     (exit 0; else "not cleared ...", exit 1)
 // A bad command line prints the usage and exits 2.
 
 #include <cstdio>
@@ -37,9 +51,11 @@
 #include "platform/kit.h"
 #include "platform/png_file.h"
 #include "platform/whole_file.h"
+#include "play/autopilot.h"
 #include "play/flight.h"
 #include "play/game_flow.h"
 #include "play/renderer.h"
+#include "play/results.h"
 #include "play/stage_loop.h"
 #include "play/stage_state.h"
 #include "shell/headless_start.h"
@@ -53,6 +69,7 @@ struct Options {
   int stage = -1;
   int area = 1;
   bool invulnerable = false;
+  bool game = false;
   long maxFrames = 100000;
   std::string replayOut;
   std::set<long> shotFrames;
@@ -62,7 +79,9 @@ struct Options {
 int Usage() {
   std::fprintf(stderr,
                "usage: autoplay --stage ID [--area N] [--invulnerable] [--max-frames N]\n"
-               "                [--replay-out FILE] [--shot-at F,... --out DIR]\n");
+               "                [--replay-out FILE] [--shot-at F,... --out DIR]\n"
+               "       autoplay --game [--stage ID] [--invulnerable] [--max-frames N]\n"
+               "                [--shot-at F,...] [--out DIR]\n");
   return 2;
 }
 
@@ -100,6 +119,8 @@ int Parse(int argc, char** argv, Options* o) {
       o->area = int(v);
     } else if (a == "--invulnerable") {
       o->invulnerable = true;
+    } else if (a == "--game") {
+      o->game = true;
     } else if (a == "--max-frames" && hasValue && ParseLong(argv[++i], 1, 100000000, &v)) {
       o->maxFrames = v;
     } else if (a == "--replay-out" && hasValue) {
@@ -111,6 +132,8 @@ int Parse(int argc, char** argv, Options* o) {
       return Usage();
     }
   }
+  if (o->game && o->stage < 0) o->stage = 0;
+  if (o->game && !o->replayOut.empty()) return Usage();
   if (o->stage < 0 || (!o->shotFrames.empty() && o->outDir.empty())) return Usage();
   return 0;
 }
@@ -182,6 +205,104 @@ bool SaveReplay(const std::string& path) {
   return WriteFileWhole(path, EncodeReplay(header, inputRecord));
 }
 
+// ---- the whole game ------------------------------------------------------------------------
+
+// What the game flow's screens need to share while RunGame calls them (a tool's state, not
+// the game's: nothing of it is replayed or hashed).
+struct GameRun {
+  const Options* options;
+  long frame;
+  BossWatch bosses[std::size(kBossTypes)];
+  bool cleared;
+  bool outOfFrames;
+};
+GameRun run;
+
+void FlyStageOfGame() {
+  std::printf("stage %d from frame %ld\n", stageId, run.frame + 1);
+  int area = -1;
+  while (gameState == kRunning) {
+    if (run.frame >= run.options->maxFrames) {
+      run.outOfFrames = true;
+      gameState = kAbort;
+      break;
+    }
+    run.frame += 1;
+    FlyFrame();
+    if (checkpointArea != area && checkpointArea >= 1) {
+      area = checkpointArea;
+      std::printf("area %d at frame %ld\n", area, run.frame);
+    }
+    WatchBosses(run.bosses, run.frame);
+    if (run.options->shotFrames.count(run.frame)) SavePicture(run.options->outDir, run.frame);
+  }
+  std::fflush(stdout);
+}
+
+// The stage result without its screen: the same bonus, extra ships and move to the next stage.
+void PassStageResult() {
+  const int bonus = StageClearBonus();
+  PayClearBonus(bonus);
+  GrantExtraShips();
+  std::printf("stage %d cleared at frame %ld, score %d\n", stageId, run.frame, score);
+  AdvanceStage();
+}
+
+void NoteAllClear() {
+  run.cleared = true;
+  std::printf("all clear at frame %ld\n", run.frame);
+}
+
+// The final result table as the game draws it (without counting the game into the saved
+// configuration, which a tool must not touch), printed row by row.
+void PrintTotalResult() {
+  for (int i = 0; i < 16 && stageSequence[i] != 99; ++i)
+    std::printf("result row %d: stage %d, score %d, misses %d\n", i, stageSequence[i],
+                stageStats[i][kStageScore], stageStats[i][kMissCount]);
+  if (run.options->outDir.empty()) return;
+  ClearScreen();
+  DrawStageTable(stageStats);
+  std::error_code ignored;
+  std::filesystem::create_directories(run.options->outDir, ignored);
+  const std::string path = run.options->outDir + "/result.png";
+  if (!WritePngFile(path, canvas::kScreenW, canvas::kScreenH, canvas::ScreenPixels(),
+                    canvas::kScreenW))
+    std::fprintf(stderr, "autoplay: cannot write %s\n", path.c_str());
+}
+
+void Skip() {}
+int Stop() { return 2; }
+
+int FlyGame(const Options& o) {
+  run.options = &o;
+  for (size_t i = 0; i < std::size(kBossTypes); ++i) run.bosses[i] = {kBossTypes[i], 0, false};
+  stageIndex = StageIndexOf(o.stage);
+  stageId = o.stage;
+  stageArea = o.area;
+  replayMode = 0;
+  keepShipAlive = o.invulnerable ? 1 : 0;
+  EnableAutopilot(1);
+  gameScreens.runStage = FlyStageOfGame;
+  gameScreens.stageResult = PassStageResult;
+  gameScreens.allClear = NoteAllClear;
+  gameScreens.totalResult = PrintTotalResult;
+  gameScreens.enterRanking = Skip;
+  gameScreens.replaySave = Skip;
+  gameScreens.offerContinue = Stop;
+  RunGame();
+  EnableAutopilot(0);
+  keepShipAlive = 0;
+
+  if (run.cleared) {
+    std::printf("all clear at frame %ld, score %d, misses %d\n", run.frame, score, missTotal);
+  } else {
+    std::printf("not cleared at frame %ld: %s, score %d, misses %d\n", run.frame,
+                run.outOfFrames ? "out of frames" : "game over", score, missTotal);
+  }
+  EndKit();
+  return run.cleared ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -194,6 +315,7 @@ int main(int argc, char** argv) {
   }
 
   StartHeadless(ProgramFolderAboveExecutable());
+  if (o.game) return FlyGame(o);
   // The flight starts where a game started from the stage select would: its recorded input
   // is a replay of it.
   StartFlight(o.stage, o.area, o.invulnerable ? 1 : 0);

@@ -60,7 +60,7 @@ const Material& MaterialOf(int id);
 
 // Bullet and glow colours: the brightest things on the screen.
 constexpr Rgb kMagenta{255, 50, 200};
-constexpr Rgb kCyan{50, 230, 255};
+constexpr Rgb kCyan{72, 186, 255};  // azure, kept 25 degrees of hue away from the ship's teal
 constexpr Rgb kYellow{255, 225, 60};
 constexpr Rgb kOrange{255, 130, 30};
 constexpr Rgb kTealGlow{90, 255, 225};

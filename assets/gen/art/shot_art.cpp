@@ -5,6 +5,7 @@
 // the screen: white cores, magenta, cyan and yellow bodies, and a dark rim that keeps them
 // readable over explosions. The player's own shots keep to bone-white and orange, so they
 // are never mistaken for bullets.
+#include <algorithm>
 #include <cmath>
 
 #include "art/art_paint.h"
@@ -18,15 +19,21 @@ float Phase(int f, int frames) { return 2.0f * kPi * static_cast<float>(f) / sta
 // Deep shade of a bullet colour for its rim.
 Rgb Deep(Rgb c) { return Scaled(c, 0.38f); }
 
-// An opaque bullet body at normalised distance q (1 = its edge): white core, body, rim.
+// An opaque bullet body at normalised distance q (1 = its edge): a white core of about 40 %
+// of the radius, the saturated body, and a slightly deeper band toward the edge. The sheet closes
+// every opaque bullet with a one-pixel dark outline (ShadeSolid's), so a bullet keeps an
+// edge over a fireball or the ship's white hull as well as over a dark floor.
 Rgba BulletBody(float q, Rgb colour, float core) {
   if (q >= 1.0f) return Rgba{colour, 0.0f};
   Rgb c;
-  if (q < core) c = Mix(kWhite, Mix(kWhite, colour, 0.25f), q / core);
-  else if (q < 0.78f) c = Mix(Mix(kWhite, colour, 0.25f), colour, (q - core) / (0.78f - core));
-  else c = Mix(colour, Deep(colour), (q - 0.78f) / 0.22f);
+  if (q < core) c = Mix(kWhite, Mix(kWhite, colour, 0.2f), Smooth(core * 0.55f, core, q));
+  else if (q < 0.8f) c = Mix(Mix(kWhite, colour, 0.2f), colour, Smooth(core, core + 0.2f, q));
+  else c = Mix(colour, Deep(colour), 0.4f * (q - 0.8f) / 0.2f);
   return Rgba{c, 1.0f - Smooth(0.93f, 1.0f, q)};
 }
+
+// The opaque bullets, outlined.
+void ShadeBullet(PixelImage* sheet, CellRect c, const PaintFn& fn) { ShadeSolid(sheet, c, fn, true); }
 
 // Additive light around a point: a coloured halo and a white heart.
 Rgb GlowAt(float d, float radius, Rgb colour) {
@@ -115,56 +122,57 @@ bool GenerateShots(const GenContext& ctx) {
 void PaintOrb(PixelImage* sheet, CellRect c, Rgb colour, float radius, int f, int frames) {
   // The core breathes over the loop; a glint circles the rim.
   const float ph = Phase(f, frames);
-  const float core = 0.38f + 0.12f * std::cos(ph);
+  const float core = 0.42f + 0.06f * std::cos(ph);
   const float gx = 16.0f + radius * 0.55f * std::cos(ph), gy = 16.0f + radius * 0.55f * std::sin(ph);
-  ShadeSolid(sheet, c, [&](float x, float y) {
+  ShadeBullet(sheet, c, [&](float x, float y) {
     float d = std::sqrt((x - 16.0f) * (x - 16.0f) + (y - 16.0f) * (y - 16.0f));
     Rgba px = BulletBody(d / radius, colour, core);
     float g = std::sqrt((x - gx) * (x - gx) + (y - gy) * (y - gy));
     px.c = Mix(px.c, kWhite, 0.7f * (1.0f - Smooth(0.5f, 1.6f, g)));
     return px;
-  }, false);
+  });
 }
 
 void PaintRice(PixelImage* sheet, CellRect c, Rgb colour, float halfLen, float halfWid, int f) {
-  const float core = 0.4f + 0.12f * std::cos(Phase(f, 16));
-  ShadeSolid(sheet, c, [&](float x, float y) {
+  const float core = 0.42f + 0.06f * std::cos(Phase(f, 16));
+  ShadeBullet(sheet, c, [&](float x, float y) {
     float dx = (x - 16.0f) / halfLen, dy = (y - 16.0f) / halfWid;
     return BulletBody(std::sqrt(dx * dx + dy * dy), colour, core);
-  }, false);
+  });
 }
 
 void PaintNeedle(PixelImage* sheet, CellRect c, Rgb colour, int f) {
   // An arrowhead: wide at the back, a sharp white point to the right.
-  const float core = 0.42f + 0.1f * std::cos(Phase(f, 16));
-  ShadeSolid(sheet, c, [&](float x, float y) {
+  const float core = 0.44f + 0.06f * std::cos(Phase(f, 16));
+  ShadeBullet(sheet, c, [&](float x, float y) {
     float u = (x - 4.0f) / 24.0f;  // 0 at the tail, 1 at the point
     if (u < 0.0f || u > 1.0f) return Rgba{colour, 0.0f};
     float half = 5.5f * (u < 0.3f ? 0.6f + u / 0.3f * 0.4f : 1.0f - (u - 0.3f) / 0.7f);
     float q = half > 0.0f ? std::fabs(y - 16.0f) / half : 2.0f;
     q = std::max(q, 1.0f - Smooth(0.0f, 0.12f, u) * 1.0f);
     return BulletBody(q, colour, core);
-  }, false);
+  });
 }
 
 void PaintStar(PixelImage* sheet, CellRect c, Rgb colour, int f) {
   const float tw = 0.85f + 0.15f * std::cos(Phase(f, 16) * 2.0f);
-  ShadeSolid(sheet, c, [&](float x, float y) {
+  ShadeBullet(sheet, c, [&](float x, float y) {
     float dx = x - 16.0f, dy = y - 16.0f;
     float d = std::sqrt(dx * dx + dy * dy);
     float th = std::atan2(dy, dx);
     float edge = (5.0f + 6.5f * std::pow(0.5f + 0.5f * std::cos(4.0f * th), 3.0f)) * tw;
-    return BulletBody(d / edge, colour, 0.45f);
-  }, false);
+    // A round white heart of about 40 % of the star's mean radius, not stretched into its points.
+    return BulletBody(d / edge, colour, std::min(0.9f, 0.45f * 7.0f * tw / edge));
+  });
 }
 
 void PaintRing(PixelImage* sheet, CellRect c, Rgb colour, int f) {
   const float r0 = 7.0f + 0.8f * std::cos(Phase(f, 16));
-  ShadeSolid(sheet, c, [&](float x, float y) {
+  ShadeBullet(sheet, c, [&](float x, float y) {
     float d = std::sqrt((x - 16.0f) * (x - 16.0f) + (y - 16.0f) * (y - 16.0f));
     float q = std::fabs(d - r0) / 3.2f;
     return BulletBody(q, colour, 0.4f);
-  }, false);
+  });
 }
 
 bool GenerateBullets(const GenContext& ctx) {
@@ -214,26 +222,26 @@ bool GenerateBullets(const GenContext& ctx) {
     const float t = static_cast<float>(std::min(f, 7)) / 7.0f;
     const float rad = 4.0f + 9.0f * t;
     const float w = 3.2f - 2.0f * t;
-    ShadeSolid(&sheet, c, [&](float x, float y) {
+    ShadeBullet(&sheet, c, [&](float x, float y) {
       float d = std::sqrt((x - 16.0f) * (x - 16.0f) + (y - 16.0f) * (y - 16.0f));
       float q = std::fabs(d - rad) / w;
       Rgba px = BulletBody(q, Mix(kWhite, kMagenta, t), 0.5f);
       return px;
-    }, false);
+    });
   });
 
   // The chained and steering bullets.
   PaintFrames(kBulletSeqs, 64, [&](CellRect c, int f, int n) {
     // A spore with eight spikes; it spins by itself in play, so the frames only pulse.
     const float pulse = 0.5f + 0.5f * std::cos(Phase(f, n));
-    ShadeSolid(&sheet, c, [&](float x, float y) {
+    ShadeBullet(&sheet, c, [&](float x, float y) {
       float dx = x - 32.0f, dy = y - 32.0f;
       float d = std::sqrt(dx * dx + dy * dy);
       float th = std::atan2(dy, dx);
       float edge = 11.0f + 9.0f * std::pow(0.5f + 0.5f * std::cos(8.0f * th), 4.0f);
       Rgba px = BulletBody(d / edge, kMagenta, 0.3f + 0.15f * pulse);
       return px;
-    }, false);
+    });
   });
   PaintFrames(kBulletSeqs, 65, [&](CellRect c, int f, int n) {
     const float r = 12.0f + 2.0f * std::cos(Phase(f, n));
@@ -245,7 +253,7 @@ bool GenerateBullets(const GenContext& ctx) {
   PaintFrames(kBulletSeqs, 66, [&](CellRect c, int f, int n) {
     // The growing ball: a plasma orb with a swirl; it turns in play.
     const float ph = Phase(f, n);
-    ShadeSolid(&sheet, c, [&](float x, float y) {
+    ShadeBullet(&sheet, c, [&](float x, float y) {
       float dx = x - 32.0f, dy = y - 32.0f;
       float d = std::sqrt(dx * dx + dy * dy);
       float th = std::atan2(dy, dx);
@@ -253,7 +261,7 @@ bool GenerateBullets(const GenContext& ctx) {
       float swirl = std::pow(0.5f + 0.5f * std::sin(3.0f * th + d * 0.25f + ph), 6.0f);
       px.c = Mix(px.c, kWhite, 0.45f * swirl * (1.0f - Smooth(18.0f, 27.0f, d)));
       return px;
-    }, false);
+    });
   });
   PaintFrames(kBulletSeqs, 67, [&](CellRect c, int f, int n) {
     const float flick = 0.85f + 0.15f * std::cos(Phase(f, n));

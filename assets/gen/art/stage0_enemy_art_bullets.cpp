@@ -33,7 +33,7 @@ Rgba Body(float d, float rad, Rgb body, Rgb edge, float core) {
   Rgb c;
   if (q < core) c = Mix(kWhite, Mix(kWhite, body, 0.3f), Smooth(core * 0.6f, core, q));
   else c = Mix(Mix(kWhite, body, 0.3f), body, Smooth(core, core + 0.22f, q));
-  c = Mix(c, edge, Smooth(rad - 3.5f, rad - 1.0f, d));
+  c = Mix(c, edge, Smooth(rad - 2.4f, rad - 1.0f, d));
   c = Mix(c, kRimDark, Smooth(rad - 1.2f, rad - 0.2f, d) * 0.8f);
   return Rgba{c, 1.0f};
 }
