@@ -31,7 +31,8 @@ constexpr int kFirstPiecePart = 8;
 // ---- the plain far below and its smoke (the whole stage) --------------------------------
 
 constexpr int kPlainDepth = Px(2400);
-constexpr int kSmokeDepth = Px(1300);
+// The smoke hangs between the ship and every floor of the stage, so it veils them all.
+constexpr int kSmokeDepth = Px(300);
 
 void PlaceFarPlain(int holder) {
   SceneryLook plain;
@@ -52,11 +53,11 @@ void PlaceFarPlain(int holder) {
   smoke.scale = 0x20000;
   smoke.x = Px(-160);
   smoke.y = YAtTopOfView(smoke.z) + Px(200);
-  smoke.yv = 640;
+  smoke.yv = 900;  // nearer than the floors: it slides by faster
   smoke.chainStep = Px(700);
   smoke.zigzag = true;
   smoke.blend = 1;
-  smoke.alpha = 96;
+  smoke.alpha = 80;
   smoke.fadeIn = true;
   const int n = PlaceScenery(kExtra2Scenery, holder, kFirstPiecePart + 4, smoke);
   if (n >= 0) Enemy(n).xv = 96;  // the smoke drifts across as it goes by
