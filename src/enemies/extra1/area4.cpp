@@ -48,6 +48,7 @@ void StepArea4(int slot) {
   GameObject& c = Enemy(slot);
   c.wt += 1;
   if (c.mode != 0) {
+    SpawnBoss(slot, kSpawnedBoss, kJucta, 0);  // a pool that was full only delays it
     // The name goes once its caption is over; the rest stays to the stage's end.
     if (!(c.counterB & (1 << kReleasedName)) && ReleaseSheetWhenUnused(kJuctaNameSheet))
       c.counterB |= 1 << kReleasedName;
