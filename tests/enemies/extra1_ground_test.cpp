@@ -8,6 +8,7 @@
 #include "enemies/blocks.h"
 #include "enemies/enemy_fixture.h"
 #include "enemies/extra1/ids.h"
+#include "objects/particles.h"
 #include "objects/trig_lookup.h"
 #include "stages/layers_3d.h"
 
@@ -186,6 +187,26 @@ TEST_F(Extra1GroundTest, GroundGunFansFiveAtTheShipOnlyWhileItIsInTheUpperField)
     }
   }
   EXPECT_GE(volleys, 3);
+}
+
+// The flash burns on the gun as drawn, not somewhere inward of it.
+TEST_F(Extra1GroundTest, GroundGunsMuzzleFlashBurnsWhereTheGunIsDrawn) {
+  GameObject& g = Place(20, kGroundGun, -150 * kPx);
+  StandAt(g, 120);
+  do {
+    RunGameStep();
+  } while (g.counterA % 128 != 0);
+  RunGameStep();
+  RunGameStep();
+  int flashes = 0;
+  for (int i = 0; i < particlePool.capacity; ++i) {
+    const GameObject& p = particlePool.slot[i];
+    if (p.state == 0 || p.type != 12) continue;
+    ++flashes;
+    EXPECT_NEAR(ProjectX(p.x, p.z), ProjectX(g.x, g.z), 1);
+    EXPECT_NEAR(ProjectY(p.y, p.z), ProjectY(g.y, g.z), 1);
+  }
+  EXPECT_EQ(flashes, 1);
 }
 
 TEST_F(Extra1GroundTest, HatchTakesItsFacingAndItsFirstCrawlersDelayFromTheMapByte) {

@@ -47,6 +47,9 @@ TEST_F(Extra1RegularScene, DISABLED_PicturesOfTheHivesRegulars) {
   auto fresh = [&]() {
     ClearAllPools();
     PlaceShipAndOptions();
+    // The ship low and to the side, so its barrier does not hide what comes at it.
+    Ship().x = 170 * kPx;
+    Ship().y = 430 * kPx;
     walker(448);
   };
 

@@ -6,6 +6,9 @@
 namespace {
 
 constexpr int kFreeMarginPx = 64;
+// The firing point is a point on the screen, so it is put just in front of the ship's plane
+// rather than on the layer: a screen position taken at the layer's depth would be projected
+// a second time, and the muzzle flash that follows it would burn far inward of the gun.
 constexpr int kFiringDepth = 16;
 
 }  // namespace
@@ -43,7 +46,7 @@ void PlaceGroundMuzzle(int slot) {
   GameObject& o = Enemy(slot);
   o.targetX = GroundScreenX(o) * kPx;
   o.targetY = GroundScreenY(o) * kPx;
-  o.targetZ = o.z - kFiringDepth;
+  o.targetZ = playZ - kFiringDepth;
 }
 
 int GroundPassedBelow(const GameObject& o) { return PassedBelowField(o.y, o.z, kFreeMarginPx); }

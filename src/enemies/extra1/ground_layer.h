@@ -30,7 +30,8 @@ void RideWithWalkerOf(int slot, const GameObject& other);
 inline int GroundScreenX(const GameObject& o) { return ProjectX(o.x, o.z); }
 inline int GroundScreenY(const GameObject& o) { return ProjectY(o.y, o.z); }
 
-// The firing point: the projected position on the screen (position units), at depth z - 16.
+// The firing point: the projected position on the screen (position units), 16 units in
+// front of the ship's plane, where it is drawn and heard as on the screen.
 void PlaceGroundMuzzle(int slot);
 
 // 1 when the projected position has passed 64 px below the field: the moment a ground object
