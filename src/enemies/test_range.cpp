@@ -6,6 +6,8 @@
 #include "enemies/behaviour_table.h"
 #include "enemies/blocks.h"
 #include "enemies/framework.h"
+#include "enemies/shared/catalogue_props.h"
+#include "enemies/shared/ids.h"
 #include "objects/bullets.h"
 #include "objects/math.h"
 #include "objects/particles.h"
@@ -14,6 +16,7 @@
 #include "objects/trig_lookup.h"
 #include "shell/sound.h"
 #include "shell/sound_effects.h"
+#include "stages/tile_maps.h"
 
 namespace {
 
@@ -44,6 +47,23 @@ int CountAlive(int type) {
 
 // ---- controller ---------------------------------------------------------------------------
 
+// The wedge of targets the range's walker places: eight, 20 frames apart at its pace.
+void FillCatalogueMap() {
+  TileMap& m = tileMaps[kCatalogueMap];
+  constexpr int kWedge = 8;
+  for (int k = 0; k < kWedge; ++k) {
+    SpawnRecord& r = m.spawns[k];
+    r.trigger = (k + 1) * 20 * kCatalogueWalkSpeed;
+    r.x = (k % 2 == 0 ? -1 : 1) * (40 + (k / 2) * 56) * kPx;
+    r.y = 0;
+    r.rowY = k * 65536 + 32768;
+    r.param = 0;
+    r.type = kTestTarget;
+    r.index = k;
+  }
+  m.spawnCount = kWedge;
+}
+
 void SetUpController(int slot) {
   GameObject& c = Slot(slot);
   c.x = c.y = c.z = 0;
@@ -51,13 +71,83 @@ void SetUpController(int slot) {
   c.sequence = 0;
   c.drawKind = 0;
   c.wt = 0;
+  c.paramA = kCatalogueHeavy;  // the next step of the catalogue round
+  c.counterA = 0;              // frames into the current step
+  c.mode = 0;                  // 0 before the first round, 1 in a round
   TakeSerial(slot);
   c.state = 2;
+}
+
+// The pieces of a step, placed together at its start.
+void BeginCatalogueStep(int slot) {
+  GameObject& c = Slot(slot);
+  switch (c.paramA) {
+    case kCatalogueHeavy:
+      SpawnEnemy(0, 256, 0, -256 * kPx, playZ, kHeavyBody, 0);
+      break;
+    case kCatalogueShrapnel:
+      SpawnEnemy(0, 256, (NextRandom() % 2 == 0 ? -120 : 120) * kPx, -128 * kPx, playZ,
+                 kShrapnelTurret, 0);
+      break;
+    case kCatalogueProps: {
+      FillCatalogueMap();
+      const int walker = SpawnEnemy(0, 256, 0, 0, playZ, kCatalogueWalker, 0);
+      if (walker >= 0) Slot(walker).paramA = kCatalogueMap;
+      SpawnEnemy(0, 256, -96 * kPx, 0, playZ, kCatalogueSpout, 0);
+      SpawnEnemy(0, 256, 0, 0, playZ, kCatalogueShaftStretch, 0);
+      SpawnEnemy(0, 256, 200 * kPx, 0, playZ, kCatalogueBeacon, 0);
+      SpawnEnemy(0, 256, -260 * kPx, 0, playZ, kCatalogueGear, 0);
+      SpawnEnemy(0, 256, -180 * kPx, 0, playZ, kCatalogueBeaconString, 0);
+      SpawnEnemy(0, 256, 120 * kPx, 0, playZ, kCatalogueGearPair, 0);
+      SpawnEnemy(0, 256, 0, 0, playZ, kDepthObject, 0);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// A step is over when what it brought is gone, or after its time at most.
+bool CatalogueStepOver(const GameObject& c) {
+  switch (c.paramA) {
+    case kCatalogueHeavy:
+      return c.counterA > 60 && (CountAlive(kHeavyBody) == 0 || c.counterA >= 3600);
+    case kCatalogueShrapnel:
+      return c.counterA > 60 && (CountAlive(kShrapnelTurret) == 0 || c.counterA >= 2700);
+    case kCatalogueProps:
+      return c.counterA >= 960;
+    default:
+      return c.counterA >= 600;
+  }
+}
+
+// The targets and the gunner keep out of the way of the heavy fights.
+bool RangeQuiet(const GameObject& c) {
+  return c.mode == 1 && (c.paramA == kCatalogueHeavy || c.paramA == kCatalogueShrapnel);
+}
+
+void StepCatalogue(int slot) {
+  GameObject& c = Slot(slot);
+  if (c.mode == 0) {
+    if (c.wt < kCatalogueStartFrame) return;
+    c.mode = 1;
+    c.paramA = kCatalogueHeavy;
+    c.counterA = 0;
+    BeginCatalogueStep(slot);
+    return;
+  }
+  c.counterA += 1;
+  if (!CatalogueStepOver(c)) return;
+  c.paramA = (c.paramA + 1) % kCatalogueStepCount;
+  c.counterA = 0;
+  BeginCatalogueStep(slot);
 }
 
 void StepController(int slot) {
   GameObject& c = Slot(slot);
   c.wt += 1;
+  StepCatalogue(slot);
+  if (RangeQuiet(c)) return;
   if (c.wt % 64 == 32 && CountAlive(kTestTarget) < kMaxTargets) {
     const int column = (NextRandom() % 11 - 5) * 36 * kPx;
     SpawnEnemy(8, 256, column, -48 * kPx, playZ, kTestTarget, 160);

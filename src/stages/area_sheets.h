@@ -13,6 +13,7 @@
 #include "stages/extra1_scenery_sheets.h"
 #include "stages/extra2_boss_sheets.h"
 #include "stages/extra2_scenery_sheets.h"
+#include "stages/catalogue_sheet.h"
 
 struct AreaSheet {
   int stageId;
@@ -36,4 +37,5 @@ inline constexpr AreaSheet kAreaSheets[] = {
     {16, &kCombWallSheet},        {16, &kForgeSheet},
     {17, &kJuctabedldgeSheet},    {17, &kJuctabedldgeNameSheet}, {17, &kBattlefieldSheet},
     {17, &kCarrierDeckSheet},     {17, &kFlagshipHullSheet},   {17, &kStormSheet},
+    {99, &kCatalogueSheet},
 };

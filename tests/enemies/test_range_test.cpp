@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "enemies/enemy_fixture.h"
+#include "enemies/shared/ids.h"
 
 namespace {
 
@@ -87,6 +90,56 @@ TEST_F(TestRangeTest, TheGunnerWearsDownAShipThatNeverMovesUntilTheGameIsOver) {
   EXPECT_GT(gameOverTimer, 0) << "the ship survived " << frame << " frames";
   EXPECT_EQ(missTotal, 3);
   EXPECT_EQ(Ship().hp, 0);
+}
+
+TEST_F(TestRangeTest, TheCatalogueRoundGoesThroughItsStepsInOrderAndStartsOver) {
+  const int c = PlaceTestRange();
+  ASSERT_GE(c, 0);
+  std::vector<int> steps, startFrames;
+  int lastMode = 0, lastStep = -1;
+  int targetsSentInFights = 0;
+  for (int frame = 1; frame <= 9000 && steps.size() < 5; ++frame) {
+    const int targetsBefore = CountAlive(kTestTarget) + CountAlive(kTestGunner);
+    UpdateEnemies();
+    const GameObject& k = Enemy(c);
+    if (k.mode == 1 && (lastMode == 0 || k.paramA != lastStep)) {
+      steps.push_back(k.paramA);
+      startFrames.push_back(frame);
+    }
+    lastMode = k.mode;
+    lastStep = k.paramA;
+    const bool fight = k.mode == 1 && (k.paramA == kCatalogueHeavy || k.paramA == kCatalogueShrapnel);
+    if (fight && CountAlive(kTestTarget) + CountAlive(kTestGunner) > targetsBefore) ++targetsSentInFights;
+    // The player makes short work of the fights: each is shot down soon after it is in.
+    for (int i = 0; i < enemyPool.capacity; ++i) {
+      GameObject& e = Enemy(i);
+      if (e.state == 2 && (e.type == kHeavyBody || e.type == kShrapnelTurret) && e.mode == 1 && e.wt >= 60)
+        RetireEnemy(i);
+    }
+  }
+  const std::vector<int> expected = {kCatalogueHeavy, kCatalogueShrapnel, kCatalogueProps,
+                                     kCatalogueRest, kCatalogueHeavy};
+  EXPECT_EQ(steps, expected);
+  ASSERT_FALSE(startFrames.empty());
+  EXPECT_EQ(startFrames[0], kCatalogueStartFrame + 1);  // frame 1 is its set-up
+  EXPECT_EQ(targetsSentInFights, 0) << "targets came into a catalogue fight";
+}
+
+TEST_F(TestRangeTest, AStepEndsWhenItsMachineIsGoneAndNotBefore) {
+  const int c = PlaceTestRange();
+  ASSERT_GE(c, 0);
+  int body = -1;
+  for (int frame = 1; frame <= kCatalogueStartFrame + 2 && body < 0; ++frame) {
+    UpdateEnemies();
+    for (int i = 0; i < enemyPool.capacity; ++i)
+      if (Enemy(i).state == 2 && Enemy(i).type == kHeavyBody) body = i;
+  }
+  ASSERT_GE(body, 0);
+  for (int frame = 0; frame < 600; ++frame) UpdateEnemies();
+  EXPECT_EQ(Enemy(c).paramA, kCatalogueHeavy) << "the round went on while the carrier fought";
+  RetireEnemy(body);
+  for (int frame = 0; frame < 200 && Enemy(c).paramA == kCatalogueHeavy; ++frame) UpdateEnemies();
+  EXPECT_EQ(Enemy(c).paramA, kCatalogueShrapnel);
 }
 
 }  // namespace
