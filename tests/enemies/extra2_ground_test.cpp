@@ -210,6 +210,24 @@ TEST_F(Extra2GroundTest, TurretShotStartsBelowItsPictureAndFliesStraightDownWher
   }
 }
 
+// The flash shows where the shot leaves, on the ship's plane: down on the layer it would be
+// drawn beside the gun.
+TEST_F(Extra2GroundTest, TurretFlashShowsWhereItsShotLeaves) {
+  GameObject& t = Place(20, kDeepTurret, 150 * kPx);
+  UpdateEnemies();
+  DrawAt(t, 150);
+  while (t.counterA < 100) UpdateEnemies();
+  for (int i = 0; i < 3; ++i) UpdateParticles();
+  const GameObject* flash = nullptr;
+  for (int i = 0; i < particlePool.capacity && !flash; ++i)
+    if (particlePool.slot[i].state != 0 && particlePool.slot[i].type == 12) flash = &particlePool.slot[i];
+  ASSERT_NE(flash, nullptr);
+  EXPECT_EQ(flash->x, ProjectX(t.x, t.z) * kPx);
+  EXPECT_EQ(flash->y, (ProjectY(t.y, t.z) + 32) * kPx);
+  EXPECT_EQ(ScreenX(flash->x, flash->z), ScreenX(flash->x, playZ));
+  EXPECT_EQ(ScreenY(flash->y, flash->z), ScreenY(flash->y, playZ));
+}
+
 TEST_F(Extra2GroundTest, TurretHoldsItsFireWhileItsMuzzleIsAboveTheTop) {
   GameObject& t = Place(20, kDeepTurret, 0);
   UpdateEnemies();

@@ -5,6 +5,7 @@
 #include "objects/math.h"
 #include "objects/play_state.h"
 #include "objects/pools.h"
+#include "shell/sound.h"
 #include "stages/layers_3d.h"
 
 namespace {
@@ -46,7 +47,12 @@ void PlaceScreenMuzzle(int slot, int dxPx, int dyPx) {
   GameObject& o = Enemy(slot);
   o.targetX = (ProjectX(o.x, o.z) + dxPx) * kPx;
   o.targetY = (ProjectY(o.y, o.z) + dyPx) * kPx;
-  o.targetZ = o.z - 16;
+  o.targetZ = playZ - 16;
+}
+
+void PlayIfScreenMuzzleInView(int slot, SoundEffect effect) {
+  const GameObject& o = Enemy(slot);
+  if (IsOutOfView(o.targetX, o.targetY, o.z - 16) == 0) PlaySoundOnce(effectHandles[effect]);
 }
 
 int DrawnBelowTop(int slot) {

@@ -24,10 +24,15 @@ int GroundSpeed(int slot);
 // One frame of riding the ground: y += GroundSpeed.
 void RideGround(int slot);
 
-// The muzzle at the object's drawn position moved by (dxPx, dyPx) screen pixels, at depth
-// z - 16: targetX, targetY, targetZ. Bullets leave the play plane where the player sees the
-// gun, not at the gun's place far below.
+// The muzzle at the object's drawn position moved by (dxPx, dyPx) screen pixels: targetX,
+// targetY. Bullets leave the play plane where the player sees the gun, not at the gun's
+// place far below. The point is a screen point, so the muzzle flash that follows it is kept
+// on the ship's plane (targetZ just in front of it); drawn down on the layer it would show
+// beside the gun, pulled toward the middle of the screen.
 void PlaceScreenMuzzle(int slot, int dxPx, int dyPx);
+
+// Plays the effect when that screen muzzle, taken at the object's depth less 16, is in view.
+void PlayIfScreenMuzzleInView(int slot, SoundEffect effect);
 
 // 1 while the object's drawn y lies below the top edge (ProjectY > 0): ground guns hold
 // their fire until they have scrolled into the field.

@@ -69,7 +69,7 @@ void StepBattleship(int slot) {
   if (DrawnBelowTop(slot)) {
     if (b.counterA % 160 == 0) MuzzleFlash(slot, 1);
     if (b.counterA % 160 == 60) {
-      PlayIfInView(slot, kSoundEnemyShot);
+      PlayIfScreenMuzzleInView(slot, kSoundEnemyShot);
       for (int angle : {192, 256, 320}) FireFromMuzzle(slot, 64, angle, kSpreadBullet);
     }
   }
@@ -81,7 +81,7 @@ void DieBattleship(int slot) {
   RideGround(slot);
   PlaceScreenMuzzle(slot, -b.dirX * 32, 0);
   if (b.counterC == 7) {  // its eighth dying frame
-    PlayIfInView(slot, kSoundEnemyShot);
+    PlayIfScreenMuzzleInView(slot, kSoundEnemyShot);
     RingFromMuzzle(slot, 8, 64, kRingBullet);
   }
   b.alpha = b.alpha > 2 ? b.alpha - 2 : 0;

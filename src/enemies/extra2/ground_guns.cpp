@@ -43,7 +43,7 @@ void StepTurret(int slot) {
   if (t.targetY > 0) {
     if (t.counterA % 100 == 0) MuzzleFlash(slot, 1);
     if (t.counterA % 100 == 60) {
-      PlayIfInView(slot, kSoundEnemyShot);
+      PlayIfScreenMuzzleInView(slot, kSoundEnemyShot);
       FireFromMuzzle(slot, 64, kDown, kTurretBullet);
     }
   }
@@ -82,7 +82,7 @@ void StepRingGun(int slot) {
   if (DrawnBelowTop(slot)) {
     if (g.counterA % 160 == 0) MuzzleFlash(slot, 1);
     if (g.counterA % 160 == 60) {
-      PlayIfInView(slot, kSoundEnemyShot);
+      PlayIfScreenMuzzleInView(slot, kSoundEnemyShot);
       RingFromMuzzle(slot, 8, 64, kRingBullet);
     }
   }

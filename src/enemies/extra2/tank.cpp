@@ -37,7 +37,7 @@ void SetUpTank(int slot) {
 
 // Four shells after the ship, three frames apart.
 void Salvo(int slot) {
-  PlayIfInView(slot, kSoundEnemyShot);
+  PlayIfScreenMuzzleInView(slot, kSoundEnemyShot);
   const int aim = MuzzleAngleToShip(slot);
   for (int delay : {0, 3, 6, 9}) FireFromMuzzle(slot, 96, aim, kShell, delay);
 }
