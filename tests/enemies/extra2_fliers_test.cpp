@@ -219,15 +219,16 @@ TEST_F(Extra2FliersTest, EachFlierClimbsAwayOverItsColumnAndIsFreedAboveTheTop) 
     int framesBeforeLeaving;
     int homePx;
   };
-  for (const Case& c :
-       {Case{kCirclingFlier, 90 + 960, 200}, Case{kWaypointFlier, 120 + 1800, 256}}) {
+  // The spinner in the middle column does not spin, so it faces down as soon as it may.
+  for (const Case& c : {Case{kCirclingFlier, 90 + 960, 200}, Case{kTwinGunSpinner, 91 + 360, 0},
+                        Case{kWaypointFlier, 120 + 1800, 256}}) {
     SCOPED_TRACE(c.type);
     ClearAllPools();
     PlaceShipAndOptions();
     const int controller = 3;
     PlaceActive(controller, kInert, 0, 0, 1);
     GameObject& e = c.type == kWaypointFlier ? Enemy(SpawnPart(c.type, controller, 2))
-                                             : Place(20, c.type, 200 * kPx);
+                                             : Place(20, c.type, c.homePx * kPx);
     UpdateEnemies();
     Run(c.framesBeforeLeaving - 1);
     EXPECT_EQ(e.mode, 1);

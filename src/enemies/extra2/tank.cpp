@@ -35,7 +35,9 @@ void SetUpTank(int slot) {
   t.state = 2;
 }
 
-// Four shells after the ship, three frames apart.
+// Four shells after the ship, three frames apart. They are aimed from the gun as the player
+// sees it: the tank's own place on the layer lies far from where it is drawn, and shells
+// aimed from there would miss by a wide margin toward the edges.
 void Salvo(int slot) {
   PlayIfScreenMuzzleInView(slot, kSoundEnemyShot);
   const int aim = MuzzleAngleToShip(slot);
