@@ -171,7 +171,7 @@ void IceWall(Surface* s) {
     Rgb a = Scaled(Albedo(*s, kSteel, x, y, y, x), 0.7f + 0.25f * Jit(static_cast<uint32_t>(plate), 1, 1421));
     // The flows: streaks long down the wall, thickest under the ribs they spilled from.
     const float flow = s0::PeriodicFractal(x, y * 0.25f, 18.0f, 3, s->w, s->h / 4, 1422);
-    const float below = 1.0f - Smooth(0.0f, 200.0f, v);
+    const float below = (1.0f - Smooth(0.0f, 200.0f, v)) * Smooth(0.0f, 14.0f, v);
     const float ice = Smooth(0.5f, 0.66f, flow + 0.18f * below);
     s->height[k] += 6.0f * ice;
     a = Mix(a, Albedo(*s, kRime, x, y, 0.0f, 0.0f), ice * 0.8f + groove * 0.4f);

@@ -320,7 +320,7 @@ Rgb EmberCloud(float x, float y, int frame) {
   const float n = FractalNoise(x / 34.0f + ox, y / 34.0f + oy, 4, 1751);
   const float dense = Smooth(0.25f, 0.75f, n * 0.8f + e * 0.75f - 0.35f) * Smooth(0.0f, 0.35f, e);
   const float under = Smooth(-70.0f, 80.0f, dy);
-  Rgb c = Scaled(Mix(Rgb{50, 12, 6}, Rgb{170, 64, 22}, under * Smooth(0.4f, 0.8f, n)), dense);
+  Rgb c = Scaled(Mix(Rgb{64, 16, 6}, Rgb{214, 88, 30}, under * Smooth(0.35f, 0.75f, n)), dense);
   // Embers: one in a few of a lattice of cells, carried up a little every frame.
   const float lift = static_cast<float>(frame) * 5.0f;
   const float gx = x / 14.0f, gy = (y + lift) / 14.0f;
