@@ -219,10 +219,17 @@ void CombWall(Surface* s) {
     const float top = (1.0f - Smooth(2.0f, 6.0f, std::fabs(y - 280.0f))) * Smooth(0.4f, 0.6f, s->Noise(x, y, 14.0f, 2, 1527));
     s->albedo[k] = Mix(s->albedo[k], Albedo(*s, kRime, x, y, 0.0f, 0.0f), top * 0.8f);
   });
+  // Each flow over it is a few lobes run together, longest where it spilled down.
   for (int i = 0; i < 4; ++i) {
-    Layer over = Raise(kAmber, 14.0f, 12.0f, 0.7f);
+    const uint32_t u = static_cast<uint32_t>(i);
+    const float x = 60.0f + static_cast<float>(i) * 128.0f + 30.0f * Jit(u, 1, 1523);
+    Layer over = Raise(kAmber, 9.0f, 10.0f, 0.7f);
     over.soft = true;
-    Ellipse(s, 60.0f + static_cast<float>(i) * 128.0f + 30.0f * Jit(static_cast<uint32_t>(i), 1, 1523), 300, 20, 30, 0.0f, over);
+    for (int j = 0; j < 4; ++j) {
+      const uint32_t v = static_cast<uint32_t>(j);
+      Ellipse(s, x + 16.0f * (Jit(u, v + 2, 1528) - 0.5f), 292.0f + 14.0f * static_cast<float>(j), 9.0f + 7.0f * Jit(u, v + 8, 1528),
+              10.0f + 6.0f * Jit(u, v + 14, 1528), Jit(u, v + 20, 1528) * kPi, over);
+    }
   }
   // Resin running down the wall.
   for (int i = 0; i < 7; ++i) {
