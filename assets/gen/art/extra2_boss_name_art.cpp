@@ -72,16 +72,16 @@ void PaintEmblem(PixelImage* sheet, CellRect c, uint32_t seed) {
   r.oy = static_cast<float>(c.h) * 0.5f;
   r.unit = 0.95f;
   for (float s : {-1.0f, 1.0f}) {
-    const float angles[4] = {-0.5f, -0.17f, 0.16f, 0.48f};
-    const float lens[4] = {112.0f, 120.0f, 110.0f, 90.0f};
-    for (int i = 3; i >= 0; --i) {
+    const float angles[3] = {-0.42f, 0.0f, 0.4f};
+    const float lens[3] = {108.0f, 118.0f, 100.0f};
+    for (int i = 2; i >= 0; --i) {
       const float a = angles[i], len = lens[i];
       const float x0 = s * 96.0f, y0 = std::sin(a) * 50.0f;
       const float ux = s * std::cos(a), uy = std::sin(a) * 0.9f;
       const float nx = -uy, ny = ux;
-      const float w = 15.0f - 1.5f * std::fabs(static_cast<float>(i) - 1.5f);
+      const float w = 24.0f - 4.0f * std::fabs(static_cast<float>(i) - 1.0f);
       const float tx = x0 + ux * len, ty = y0 + uy * len;
-      std::vector<float> blade = {x0 + nx * w, y0 + ny * w, tx - ux * 18.0f + nx * w * 0.8f, ty - uy * 18.0f + ny * w * 0.8f,
+      std::vector<float> blade = {x0 + nx * w, y0 + ny * w, tx - ux * 18.0f + nx * w * 0.8f, ty - uy * 26.0f + ny * w * 0.85f,
                                   tx, ty, tx - ux * 10.0f - nx * w * 0.7f, ty - uy * 10.0f - ny * w * 0.7f,
                                   x0 - nx * w, y0 - ny * w};
       Plate(&r, blade, 6.0f, 3.0f, kSoot, static_cast<float>(i));
@@ -140,7 +140,7 @@ bool GenerateJuctabedldgeName(const GenContext& ctx) {
   const SheetLayout& layout = kJuctabedldgeNameSheet;
   PixelImage sheet = NewImage(layout.width, layout.height);
   const UnifontSet& font = Font(ctx);
-  PaintLettering(&sheet, RunCell(layout, 64), font, "JUCTABEDLDGE", 6.4f, 4.3f, 3.0f, kAshPlate, 0.55f, 1140);
+  PaintLettering(&sheet, RunCell(layout, 64), font, "JUCTABEDLDGE", 6.4f, 4.3f, 3.2f, kAshPlate, 0.9f, 1140);
   PaintLettering(&sheet, RunCell(layout, 65), font, "FLAGSHIP OF THE ASH ARMADA", 2.6f, 2.7f, 1.6f, kOxide, 0.35f,
                  1142);
   PaintEmblem(&sheet, RunCell(layout, 66), 1144);

@@ -229,9 +229,13 @@ void PaintBattleship(PixelImage* sheet, CellRect c, int f, int) {
   for (float x : {40.0f, 130.0f})
     for (float s : {-1.0f, 1.0f}) Lamp(&r, x, cy + s * 16, 1.3f, 0.9f, 9.0f);
   // Damage: each stage adds its own wounds on top of those before.
-  if (f >= 1) Damage(&r, 120, cy, 40.0f, 16.0f, 0.4f, 2351);
+  if (f >= 1) {
+    Damage(&r, 124, cy, 36.0f, 16.0f, 0.8f, 2351);
+    Dome(&r, 134, cy - 8, 4.0f, 3.5f, 1.0f, kVoid, 8.0f);
+    Glow(&r, 134, cy - 8, 6.0f, kArmadaLight, 1.2f);
+  }
   if (f >= 2) {
-    Damage(&r, 60, cy, 40.0f, 16.0f, 0.6f, 2352);
+    Damage(&r, 60, cy, 40.0f, 16.0f, 0.9f, 2352);
     Dome(&r, 90, cy + 6, 6.0f, 5.0f, 1.0f, kVoid, 12.0f);
     Glow(&r, 90, cy + 6, 8.0f, kArmadaLight, 1.3f);
   }

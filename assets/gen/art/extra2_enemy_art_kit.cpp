@@ -207,6 +207,9 @@ void Finish(PixelImage* sheet, CellRect c, float grime, uint32_t seed) {
       const float luma = 0.3f * out.r + 0.59f * out.g + 0.11f * out.b;
       const float tone = 1.0f - 0.32f * Smooth(90.0f, 235.0f, luma) * (1.0f - lit);
       out = Scaled(out, tone);
+      // Hot glows stay ember, never turning toward the yellow of a bullet.
+      if (out.r + 12.0f >= out.g && out.r - std::min(out.g, out.b) >= 50.0f)
+        out.g = std::min(out.g, out.b + 0.6f * (out.r - out.b));
       out.g = std::min(out.g, 200.0f);
       out.b = std::min(out.b, 190.0f);
       SetPixel(sheet, c.x + x, c.y + y, Opaque(out));
