@@ -90,6 +90,8 @@ void BM_StageStep(benchmark::State& state, int stage) {
 }
 BENCHMARK_CAPTURE(BM_StageStep, stage0, 0)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageStep, stage1, 1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageStep, stage16, 16)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageStep, stage17, 17)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_StageDraw(benchmark::State& state, int stage) {
   const Busiest& b = FindBusiest(stage);
@@ -106,6 +108,8 @@ void BM_StageDraw(benchmark::State& state, int stage) {
 }
 BENCHMARK_CAPTURE(BM_StageDraw, stage0, 0)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StageDraw, stage1, 1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageDraw, stage16, 16)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StageDraw, stage17, 17)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -113,9 +113,28 @@ const std::map<int, std::vector<int>> kSpawns = {
     {1112, {1113, 1119, 1120}},
     {1115, {1115, 1116}},
     {1121, {1113}},
+    // stage 16 script, regular enemies and boss
+    {2800, {2803, 2806, 2807, 2801}},
+    {2803, {2804, 2805}},
+    {2801, {2808, 2811, 2809}},
+    {2808, {2804, 2805}},
+    {2811, {2804, 2805, 2806, 2807}},
+    {2809, {2808, 2811, 2802}},
+    {2802, {2810, 1070}},
+    {190, {191}},
+    {194, {195}},
+    {198, {199}},
+    {1070, {1071, 1072}},
+    // stage 17 script, regular enemies and boss
+    {2820, {2822, 2823}},
+    {2823, {2824, 241, 2821}},
+    {2821, {2822, 2825}},
+    {2825, {2826, 1130}},
+    {230, {231}},
+    {1130, {1131}},
 };
 
-constexpr int kCheckedStages[] = {0, 1};
+constexpr int kCheckedStages[] = {0, 1, 16, 17};
 
 class StageTypesTest : public ::testing::TestWithParam<int> {
  protected:

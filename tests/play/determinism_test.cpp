@@ -165,7 +165,7 @@ class StageFlightDeterminismTest : public DeterminismTest,
       if (enemies > flight.mostEnemies) flight.mostEnemies = enemies;
       for (int i = 0; i < enemyPool.capacity; ++i) {
         const int t = enemyPool.slot[i].type;
-        if (enemyPool.slot[i].state != 0 && ((t >= 1020 && t <= 1064) || (t >= 1080 && t <= 1121)))
+        if (enemyPool.slot[i].state != 0 && t >= 1020 && t <= 1131)
           flight.bossSeen = true;
       }
     }
@@ -189,10 +189,11 @@ TEST_P(StageFlightDeterminismTest, FlightsAndThePlaybackOfTheirRecordAgree) {
 }
 
 // Stage 0's mid-boss and last boss; stage 1's turning platform with its riders, the wall
-// boss 1080 and the last boss.
+// boss 1080 and the last boss; the bosses of the extra stages, 1070 and 1130.
 INSTANTIATE_TEST_SUITE_P(Bosses, StageFlightDeterminismTest,
                          ::testing::Values(Stretch{0, 2, 20}, Stretch{0, 5, 20}, Stretch{1, 2, 20},
-                                           Stretch{1, 3, 20}, Stretch{1, 7, 10}),
+                                           Stretch{1, 3, 20}, Stretch{1, 7, 10}, Stretch{16, 4, 10},
+                                           Stretch{17, 4, 10}),
                          [](const ::testing::TestParamInfo<Stretch>& info) {
                            return "Stage" + std::to_string(info.param.stage) + "Area" +
                                   std::to_string(info.param.area);

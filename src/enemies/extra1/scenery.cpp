@@ -399,7 +399,7 @@ void PlaceFarWall(int controllerSlot) {
   far.scale = 0x44000;  // wider than the view at that depth
   far.yv = 1024;
   far.chainStep = 2174 * kPx;
-  far.bright = -24;
+  far.bright = 0;  // the wall is painted dark already
   PlaceSceneryRun(kExtra1Scenery10, controllerSlot, 0, far, 2);
 }
 

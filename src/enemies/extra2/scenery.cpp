@@ -190,7 +190,7 @@ void PlaceStorm(int holder) {
   storm.scale = 0x28000;
   storm.yv = 384;
   storm.chainStep = 1278 * kPx;
-  storm.bright = -24;
+  storm.bright = 0;  // the far plain is painted dark already; any darker and it is black
   PlaceSceneryRun(kExtra2Scenery4, holder, kFirstPiecePart, storm, 2);
 }
 
