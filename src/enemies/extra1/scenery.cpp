@@ -399,7 +399,9 @@ void PlaceFarWall(int controllerSlot) {
   far.scale = 0x44000;  // wider than the view at that depth
   far.yv = 1024;
   far.chainStep = 2174 * kPx;
-  far.bright = 0;  // the wall is painted dark already
+  // The depth darkens whatever lies this far down by some 174 steps (one every 8 px); the
+  // wall is painted dark already, so most of that is given back.
+  far.bright = 100;
   PlaceSceneryRun(kExtra1Scenery10, controllerSlot, 0, far, 2);
 }
 

@@ -39,10 +39,14 @@ void PlaceFarPlain(int holder) {
   plain.sequence = kSeqAshPlain;
   plain.imageW = plain.imageH = 512;
   plain.z = playZ + kPlainDepth;
-  plain.scale = 0x28000;  // 1280 px in the layer: the field's width and the camera's swing
+  // 4608 px in the layer: this deep a layer shows at about a seventh, so that is the
+  // field's width and the camera's swing on the screen.
+  plain.scale = 0x90000;
   plain.yv = 320;
-  plain.chainStep = 1278 * kPx;  // its own length in the layer, less a seam
-  plain.bright = -24;
+  plain.chainStep = 4606 * kPx;  // its own length in the layer, less a seam
+  // 2400 px down, the depth would darken it by some 298 steps (one every 8 px), to black;
+  // it is painted dark already, so all of that is given back: it shows as painted.
+  plain.bright = 298;
   PlaceSceneryRun(kExtra2Scenery, holder, kFirstPiecePart, plain, 2);
 
   SceneryLook smoke;
@@ -56,7 +60,7 @@ void PlaceFarPlain(int holder) {
   smoke.yv = 900;  // nearer than the floors: it slides by faster
   smoke.chainStep = Px(700);
   smoke.zigzag = true;
-  smoke.blend = 1;
+  smoke.blend = 0;  // translucent: alpha below
   smoke.alpha = 80;
   smoke.fadeIn = true;
   const int n = PlaceScenery(kExtra2Scenery, holder, kFirstPiecePart + 4, smoke);
@@ -175,7 +179,7 @@ void PlaceLights(int holder) {
   light.yv = kDeckScroll;
   light.chainStep = Px(760);
   light.zigzag = true;
-  light.blend = 2;
+  light.blend = 1;  // added light
   light.alpha = 150;
   PlaceScenery(kExtra2Scenery2, holder, kFirstPiecePart, light);
 }
@@ -187,10 +191,10 @@ void PlaceStorm(int holder) {
   storm.sequence = kSeqStormFar;
   storm.imageW = storm.imageH = 512;
   storm.z = playZ + kPlainDepth;
-  storm.scale = 0x28000;
+  storm.scale = 0x90000;  // as wide as the plain's
   storm.yv = 384;
-  storm.chainStep = 1278 * kPx;
-  storm.bright = 0;  // the far plain is painted dark already; any darker and it is black
+  storm.chainStep = 4606 * kPx;
+  storm.bright = 298;  // as the plain's: the depth would turn it black
   PlaceSceneryRun(kExtra2Scenery4, holder, kFirstPiecePart, storm, 2);
 }
 
@@ -207,8 +211,9 @@ void PlaceEmbers(int holder) {
   cloud.yv = 768;
   cloud.chainStep = Px(900);
   cloud.zigzag = true;
-  cloud.blend = 2;
+  cloud.blend = 1;  // added light
   cloud.alpha = 110;
+  cloud.bright = 199;  // 1600 px down: the depth would take all but a fifth of its glow
   cloud.fadeIn = true;
   PlaceScenery(kExtra2Scenery4, holder, kFirstPiecePart, cloud);
 }
