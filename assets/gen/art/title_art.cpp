@@ -115,7 +115,8 @@ bool GenerateMenuTitle(const GenContext& ctx) {
   const PictureLayout* layout = FindPicture("data\\menu_title.bmp");
   PixelImage sheet = NewImage(layout->width, layout->height);
   const UnifontSet& font = Font(ctx);
-  // Item 2 does nothing when chosen, so it is shown dimmed, as something not yet open.
+  // Item 2 does nothing when chosen, so it is shown dimmed, as something not yet open: in a
+  // muted grey-violet instead of bone and teal, plainly readable but quieter than the rest.
   const char* const kItems[7] = {"START", "REPLAY", "EXTRA", "RANKING", "CONFIG", "MANUAL", "EXIT"};
   for (int k = 0; k < 7; ++k) {
     const bool dim = k == 2;
@@ -123,8 +124,8 @@ bool GenerateMenuTitle(const GenContext& ctx) {
     CellRect glow = PictureCellOf(*layout, "glow " + std::to_string(k));
     Mask letters = TextStrokes(font, base.w, base.h, kItems[k], 128.0f, 32.0f, 2.5f, 2.7f, 1.9f, 1.6f);
     if (dim) {
-      PaintBase(&sheet, base, letters, 2.5f, Rgb{130, 126, 140}, Rgb{100, 96, 112}, false);
-      PaintGlow(&sheet, glow, letters, Rgb{90, 80, 110}, Rgb{60, 50, 80}, Rgb{50, 40, 70}, 5, 0.6f);
+      PaintBase(&sheet, base, letters, 2.5f, Rgb{236, 232, 244}, Rgb{206, 200, 218}, false);
+      PaintGlow(&sheet, glow, letters, Rgb{176, 166, 196}, Rgb{118, 108, 142}, Rgb{46, 36, 64}, 5, 0.5f);
     } else {
       PaintBase(&sheet, base, letters, 2.5f, Rgb{255, 252, 244}, Rgb{226, 214, 196}, false);
       PaintGlow(&sheet, glow, letters, Rgb{210, 255, 245}, Rgb{40, 210, 195}, Rgb{30, 170, 160}, 5, 0.9f);
