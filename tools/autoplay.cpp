@@ -187,6 +187,20 @@ void SavePicture(const std::string& dir, long frame) {
     std::fprintf(stderr, "autoplay: cannot write %s%s\n", dir.c_str(), name);
 }
 
+// One frame of a flight with what the tool reports of it: the game step, a line when a new
+// area is reached, the boss fights, and the picture when this frame is asked for.
+void FlyReportedFrame(const Options& o, long frame, int* area,
+                      BossWatch (&bosses)[std::size(kBossTypes)]) {
+  FlyFrame();
+  if (checkpointArea != *area && checkpointArea >= 1) {
+    *area = checkpointArea;
+    std::printf("area %d at frame %ld\n", *area, frame);
+    std::fflush(stdout);
+  }
+  WatchBosses(bosses, frame);
+  if (o.shotFrames.count(frame)) SavePicture(o.outDir, frame);
+}
+
 bool SaveReplay(const std::string& path) {
   ReplayFile header{};
   std::snprintf(header.name, sizeof header.name, "AUTOPLAY");
@@ -228,13 +242,7 @@ void FlyStageOfGame() {
       break;
     }
     run.frame += 1;
-    FlyFrame();
-    if (checkpointArea != area && checkpointArea >= 1) {
-      area = checkpointArea;
-      std::printf("area %d at frame %ld\n", area, run.frame);
-    }
-    WatchBosses(run.bosses, run.frame);
-    if (run.options->shotFrames.count(run.frame)) SavePicture(run.options->outDir, run.frame);
+    FlyReportedFrame(*run.options, run.frame, &area, run.bosses);
   }
   std::fflush(stdout);
 }
@@ -327,14 +335,7 @@ int main(int argc, char** argv) {
   const char* reason = "out of frames";
   while (frame < o.maxFrames) {
     frame += 1;
-    FlyFrame();
-    if (checkpointArea != area && checkpointArea >= 1) {
-      area = checkpointArea;
-      std::printf("area %d at frame %ld\n", area, frame);
-      std::fflush(stdout);
-    }
-    WatchBosses(bosses, frame);
-    if (o.shotFrames.count(frame)) SavePicture(o.outDir, frame);
+    FlyReportedFrame(o, frame, &area, bosses);
     if (gameState != kRunning) break;
   }
   if (gameState == kGameOver) reason = "game over";
