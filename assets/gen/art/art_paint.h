@@ -51,7 +51,7 @@ enum MaterialId : uint8_t {
   kSlate,      // the dark stone and iron of the deep
   // The ash armada of stage 17: war machines in pale ash armour over soot-black hulls and
   // rusted iron; their lights and exhausts glow ember red.
-  kAshPlate,   // pale warm grey armour, matt
+  kAshPlate,   // cool ash-grey armour, matt, a full step darker than the ship's bone
   kSoot,       // glossy near-black hulls with a cold sheen
   kOxide,      // rusted iron, orange-brown and rough
   kMaterialCount

@@ -17,7 +17,9 @@ void HiveComb(Surface* s) {
   // Comb over the foundry floor: most cells sealed under domed lids that glow faintly from
   // within, some open and dark, some crushed; where the comb has torn away the frozen steel
   // floor shows through, plated and riveted. The comb was built by hand, not by rule: its
-  // rows wander and its cells differ in size.
+  // rows wander and its cells differ in size. It lies under the fight, so it is kept calm:
+  // low lids, shallow wells that never go black, walls close in tone to the cells, so
+  // bullets and fliers read over it.
   EachPixel(s, [&](size_t k, float x, float y) {
     const float wx = x + 26.0f * (s->Noise(x, y, 90.0f, 2, 1506) - 0.5f);
     const float wy = y + 26.0f * (s->Noise(x, y, 90.0f, 2, 1507) - 0.5f);
@@ -35,24 +37,24 @@ void HiveComb(Surface* s) {
     if (kind < 0.55f) {
       // Sealed: a domed lid, old ones dark and dull, new ones clear and lit from inside.
       const float dome = std::sqrt(inner);
-      height = 5.0f + 6.0f * dome;
-      a = Scaled(Albedo(*s, kAmber, x, y, r * 3.0f, 0.0f), 0.35f + 0.35f * age);
-      gloss = 0.9f;
+      height = 5.0f + 2.5f * dome;
+      a = Scaled(Albedo(*s, kAmber, x, y, r * 3.0f, 0.0f), 0.36f + 0.14f * age);
+      gloss = 0.3f;
       emit = Scaled(Rgb{34, 14, 2}, dome * dome * Smooth(0.5f, 1.0f, age));
     } else if (kind < 0.85f) {
       // Open: a dark well with a little resin pooled at its bottom.
-      height = -9.0f * Smooth(thick, thick + 12.0f, h.edge);
-      a = Mix(Scaled(Albedo(*s, kAmber, x, y, r, 0.0f), 0.3f), Rgb{10, 8, 10}, Smooth(thick + 2.0f, thick + 14.0f, h.edge) * 0.85f);
-      gloss = 0.8f;
+      height = -4.0f * Smooth(thick, thick + 12.0f, h.edge);
+      a = Mix(Scaled(Albedo(*s, kAmber, x, y, r, 0.0f), 0.34f), Rgb{30, 20, 12}, Smooth(thick + 2.0f, thick + 14.0f, h.edge) * 0.5f);
+      gloss = 0.3f;
     } else {
       // Crushed: broken wax and frost in the hollow.
-      height = 2.0f + 5.0f * s->Noise(x, y, 7.0f, 2, 1501) - 4.0f * inner;
-      a = Mix(Scaled(Albedo(*s, kWax, x, y, x, y), 0.6f), Albedo(*s, kRime, x, y, 0.0f, 0.0f), 0.5f * inner);
-      gloss = 0.4f;
+      height = 3.0f + 2.0f * s->Noise(x, y, 14.0f, 2, 1501) - 2.0f * inner;
+      a = Mix(Scaled(Albedo(*s, kWax, x, y, x, y), 0.5f), Albedo(*s, kRime, x, y, 0.0f, 0.0f), 0.3f * inner);
+      gloss = 0.3f;
     }
-    height = Lerp(height, 13.0f + 1.5f * s->Noise(x, y, 9.0f, 2, 1502), wall);
-    a = Mix(a, Scaled(Albedo(*s, kWax, x, y, 0.0f, h.edge * 3.0f), 0.7f), wall);
-    gloss = Lerp(gloss, 0.45f, wall);
+    height = Lerp(height, 9.0f + 0.8f * s->Noise(x, y, 9.0f, 2, 1502), wall);
+    a = Mix(a, Mix(Scaled(Albedo(*s, kWax, x, y, 0.0f, h.edge * 3.0f), 0.55f), a, 0.35f), wall);
+    gloss = Lerp(gloss, 0.15f, wall);
     // The floor under the comb where it is torn away.
     const float bare = Smooth(0.6f, 0.66f, s->Noise(x, y, 210.0f, 3, 1503));
     if (bare > 0.0f) {
@@ -149,7 +151,8 @@ void ResinColumn(Surface* s, int frame) {
 void CombWall(Surface* s) {
   // Deep cells seen face on, thick wax between them, frost settled on their upper lips; some
   // sealed, some holding a larva curled asleep; resin has run down over them and a steel beam
-  // of the foundry crosses the wall, half swallowed.
+  // of the foundry crosses the wall, half swallowed. The walls flank the fight, so like the
+  // floor they keep their lids low and their wells from going black.
   EachPixel(s, [&](size_t k, float x, float y) {
     const float wx = x + 30.0f * (s->Noise(x, y, 64.0f, 2, 1525) - 0.5f);
     const float wy = y + 30.0f * (s->Noise(x, y, 64.0f, 2, 1526) - 0.5f);
@@ -165,12 +168,12 @@ void CombWall(Surface* s) {
     Rgb emit{};
     if (kind < 0.35f) {
       const float dome = std::sqrt(Clamp01(1.0f - r / 26.0f));
-      height = 4.0f + 8.0f * dome;
-      a = Scaled(Albedo(*s, kAmber, x, y, r * 2.0f, 0.0f), 0.4f + 0.35f * age);
+      height = 4.0f + 5.0f * dome;
+      a = Scaled(Albedo(*s, kAmber, x, y, r * 2.0f, 0.0f), 0.38f + 0.22f * age);
       emit = Scaled(Rgb{44, 18, 2}, dome * dome * Smooth(0.4f, 1.0f, age));
     } else {
-      height = -16.0f * depth;
-      a = Mix(Scaled(Albedo(*s, kAmber, x, y, r, 0.0f), 0.35f), Rgb{10, 7, 8}, depth * 0.85f);
+      height = -11.0f * depth;
+      a = Mix(Scaled(Albedo(*s, kAmber, x, y, r, 0.0f), 0.35f), Rgb{18, 12, 10}, depth * 0.65f);
     }
     height = Lerp(height, 18.0f + 2.0f * s->Noise(x, y, 10.0f, 2, 1521), wall);
     a = Mix(a, Albedo(*s, kWax, x, y, 0.0f, h.edge * 4.0f), wall);
@@ -179,7 +182,7 @@ void CombWall(Surface* s) {
     a = Mix(a, Albedo(*s, kRime, x, y, 0.0f, 0.0f), lip * 0.7f);
     s->height[k] = height + 2.0f * lip;
     s->albedo[k] = a;
-    s->gloss[k] = Lerp(0.85f, 0.45f, wall);
+    s->gloss[k] = Lerp(0.6f, 0.35f, wall);
     s->emit[k] = emit;
   });
   // Larvae asleep in some of the open cells.

@@ -61,7 +61,7 @@ void BuildFlagship(Relief* r, int f, bool withTurrets) {
   const std::vector<float> hull = {-188, -236, 188, -236, 200, -200, 214, -80, 206, 6,   156, 92,
                                    86,   170,  32,  208,  -32, 208,  -86, 170, -156, 92, -206, 6,
                                    -214, -80,  -200, -200};
-  Armour(r, hull, 14.0f, 0.0f, kSoot, 6.0f);
+  PanelPlate(r, hull, 14.0f, 0.0f, 40.0f, 1135, kSoot, 6.0f);
   Bumps(r, kSoot, 1.0f, 5.0f, 1131);
   // The engine bank across the stern.
   Armour(r, {-192, -238, 192, -238, 196, -204, -196, -204}, 8.0f, 12.0f, kSoot, 3.0f);
@@ -70,7 +70,8 @@ void BuildFlagship(Relief* r, int f, bool withTurrets) {
   for (float s : {-1.0f, 1.0f}) {
     auto side = [&](std::vector<float> p) { return s > 0 ? p : Mirror(p); };
     Armour(r, side({140, 40, 206, 10, 222, 130, 206, 186, 184, 190, 150, 100}), 10.0f, 0.0f, kSoot, 3.0f);
-    Armour(r, side({160, 44, 204, 26, 214, 128, 202, 170, 190, 172, 166, 100}), 5.0f, 10.0f, kAshPlate, 2.0f);
+    PanelPlate(r, side({160, 44, 204, 26, 214, 128, 202, 170, 190, 172, 166, 100}), 5.0f, 10.0f, 16.0f,
+               s > 0 ? 1136u : 1137u, kAshPlate, 2.0f);
     Limb(r, s * 198, 60, 3.0f, s * 198, 160, 3.0f, 3.0f, kOxide, 15.0f);
     Lamp(r, s * 196, 178, 3.5f, Wave(f, frames, 1.0f, s > 0 ? 0.0f : kPi), 14.0f);
   }
@@ -83,9 +84,10 @@ void BuildFlagship(Relief* r, int f, bool withTurrets) {
   // Wing armour: three tiers each side, the outer ones stepped down.
   for (float s : {-1.0f, 1.0f}) {
     auto side = [&](std::vector<float> p) { return s > 0 ? p : Mirror(p); };
-    Armour(r, side({60, -196, 180, -196, 190, -168, 160, -120, 60, -120}), 8.0f, 14.0f);
-    Armour(r, side({60, -108, 160, -108, 198, -70, 194, -4, 60, -4}), 8.0f, 14.0f);
-    Armour(r, side({60, 8, 188, 8, 150, 84, 96, 130, 60, 110}), 8.0f, 14.0f);
+    const uint32_t wing = s > 0 ? 1140u : 1150u;
+    PanelPlate(r, side({60, -196, 180, -196, 190, -168, 160, -120, 60, -120}), 8.0f, 14.0f, 28.0f, wing + 1);
+    PanelPlate(r, side({60, -108, 160, -108, 198, -70, 194, -4, 60, -4}), 8.0f, 14.0f, 28.0f, wing + 2);
+    PanelPlate(r, side({60, 8, 188, 8, 150, 84, 96, 130, 60, 110}), 8.0f, 14.0f, 28.0f, wing + 3);
     // Launch hatches in rows on the middle tier, soot lids with an ember lamp each.
     for (int row = 0; row < 2; ++row)
       for (int k = 0; k < 3; ++k) {
@@ -104,15 +106,10 @@ void BuildFlagship(Relief* r, int f, bool withTurrets) {
       Vent(r, s * 176, y + 26, 14.0f, 16.0f, Wave(f, frames, 1.0f, static_cast<float>(i) * 0.9f + s), 20.0f);
     }
     for (float y : {-160.0f, -64.0f, 40.0f}) Seam(r, s * 64, y, s * 170, y + 14.0f, 0.8f);
-    // Panel lines across the wing plates, so they read as armour, not slabs.
-    for (float x = 92.0f; x < 190.0f; x += 32.0f) {
-      Seam(r, s * x, -192, s * x, -124, 0.5f);
-      Seam(r, s * x, -104, s * x, -8, 0.5f);
-      Seam(r, s * x, 12, s * x, 100 - (x - 92.0f) * 0.5f, 0.5f);
-    }
   }
   // The spine: a central keel of ash plates from the stern to the bow, a prow of oxide.
-  Armour(r, {-56, -200, 56, -200, 60, -40, 56, 120, 28, 196, -28, 196, -56, 120, -60, -40}, 10.0f, 18.0f);
+  PanelPlate(r, {-56, -200, 56, -200, 60, -40, 56, 120, 28, 196, -28, 196, -56, 120, -60, -40}, 10.0f, 18.0f, 30.0f,
+             1138);
   Bumps(r, kAshPlate, 1.6f, 9.0f, 1133);
   // Rust where the plates meet and round their bolts.
   {
@@ -124,7 +121,6 @@ void BuildFlagship(Relief* r, int f, bool withTurrets) {
     }
   }
   Armour(r, {-24, 140, 24, 140, 22, 200, 0, 212, -22, 200}, 6.0f, 22.0f, kOxide, 2.5f);
-  for (float y : {-150.0f, -96.0f, -40.0f, 20.0f, 90.0f}) Seam(r, -54, y, 54, y, 0.8f);
   Seam(r, 0, -196, 0, 136, 0.7f);
   // Lamps along the rim, a light running round the hull over the loop.
   const int lamps = 14;
@@ -162,7 +158,8 @@ void BuildFlagship(Relief* r, int f, bool withTurrets) {
     if (withTurrets) LikenessTurret(r, x, y, 30.0f);
   }
   // The bridge: a stepped tower on the port side with a radar turning over the loop.
-  Armour(r, {-110, -96, -54, -96, -44, -70, -44, -34, -60, -20, -104, -20, -118, -40}, 12.0f, 26.0f, kAshPlate, 3.0f);
+  PanelPlate(r, {-110, -96, -54, -96, -44, -70, -44, -34, -60, -20, -104, -20, -118, -40}, 12.0f, 26.0f, 18.0f, 1139,
+             kAshPlate, 3.0f);
   Armour(r, {-100, -86, -62, -86, -56, -66, -58, -42, -100, -42}, 8.0f, 38.0f, kAshPlate, 2.5f);
   for (int k = 0; k < 4; ++k) Lamp(r, -94.0f + 10.0f * static_cast<float>(k), -48.0f, 2.4f,
                                    Wave(f, frames, 1.0f, -Phase(k, 4)), 46.0f);

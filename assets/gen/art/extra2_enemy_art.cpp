@@ -90,6 +90,11 @@ void PaintDeepTurret(PixelImage* sheet, CellRect c, int f, int) {
     Damage(&r, cx, cy + 2, 30.0f, 30.0f, 1.0f, 2321);
   }
   RenderRelief(r, sheet, c.x, c.y);
+  if (wreck) {
+    // Still burning in the burst dome, its smoke leaning away on the wind.
+    Smoke(sheet, c, cx + 2, cy - 1, -0.35f, -1.0f, 40.0f, 8.0f, 2322);
+    Fire(sheet, c, cx + 2, cy + 1, -0.3f, -1.0f, 7.0f, 2323);
+  }
 }
 
 // ---- The ring gun 233 ----------------------------------------------------------------------
@@ -131,6 +136,10 @@ void PaintRingGun(PixelImage* sheet, CellRect c, int f, int frames) {
     Damage(&r, cx, cy, 30.0f, 30.0f, 1.0f, 2331);
   }
   RenderRelief(r, sheet, c.x, c.y);
+  if (wreck) {
+    Smoke(sheet, c, cx, cy - 2, -0.35f, -1.0f, 42.0f, 8.0f, 2332);
+    Fire(sheet, c, cx, cy, -0.3f, -1.0f, 8.0f, 2333);
+  }
 }
 
 // ---- The rolling tank 234 ------------------------------------------------------------------
@@ -185,6 +194,12 @@ void PaintTank(PixelImage* sheet, CellRect c, int f, int) {
     Damage(&r, cx, 80, 44.0f, 52.0f, 1.0f, 2341);
   }
   RenderRelief(r, sheet, c.x, c.y);
+  if (wreck) {
+    // The hull burns through the torn ring; the thrown turret smoulders.
+    Smoke(sheet, c, cx, 74, -0.3f, -1.0f, 70.0f, 13.0f, 2342);
+    Fire(sheet, c, cx + 2, 80, -0.3f, -1.0f, 13.0f, 2343);
+    Fire(sheet, c, cx - 24, 84, -0.5f, -1.0f, 6.0f, 2344);
+  }
 }
 
 // ---- The ground battleship 235 -------------------------------------------------------------
@@ -199,10 +214,8 @@ void PaintBattleship(PixelImage* sheet, CellRect c, int f, int) {
   Relief r = NewRelief(c.w, c.h);
   Armour(&r, {10, cy - 18, 120, cy - 25, 158, cy - 20, 184, cy, 158, cy + 20, 120, cy + 25, 10, cy + 18, 6, cy},
          7.0f, 0.0f, kSoot, 3.0f);
-  Armour(&r, {18, cy - 13, 118, cy - 19, 150, cy - 14, 170, cy, 150, cy + 14, 118, cy + 19, 18, cy + 13}, 3.0f, 6.0f,
-         kAshPlate, 1.5f);
-  for (float x = 30.0f; x < 150.0f; x += 20.0f) Seam(&r, x, cy - 16, x, cy + 16, 0.4f);
-  Seam(&r, 18, cy, 168, cy, 0.4f);
+  PanelPlate(&r, {18, cy - 13, 118, cy - 19, 150, cy - 14, 170, cy, 150, cy + 14, 118, cy + 19, 18, cy + 13}, 3.0f,
+             6.0f, 16.0f, 2350, kAshPlate, 1.5f);
   // The bridge and its funnels.
   Armour(&r, {82, cy - 14, 116, cy - 14, 122, cy - 6, 122, cy + 6, 116, cy + 14, 82, cy + 14}, 6.0f, 9.0f,
          kAshPlate, 2.0f);
@@ -228,16 +241,29 @@ void PaintBattleship(PixelImage* sheet, CellRect c, int f, int) {
   // Running lights along the deck edge.
   for (float x : {40.0f, 130.0f})
     for (float s : {-1.0f, 1.0f}) Lamp(&r, x, cy + s * 16, 1.3f, 0.9f, 9.0f);
-  // Damage: each stage adds its own wounds on top of those before.
+  // Damage: each stage adds its own wounds on top of those before. The first must read at
+  // a glance in the heat of a fight: a shell has burst on the fore deck, peeling a plate
+  // up from the hull, scorching the armour round it black and setting a fire whose smoke
+  // streams off the ship.
   if (f >= 1) {
-    Damage(&r, 124, cy, 36.0f, 16.0f, 0.8f, 2351);
-    Dome(&r, 134, cy - 8, 4.0f, 3.5f, 1.0f, kVoid, 8.0f);
-    Glow(&r, 134, cy - 8, 6.0f, kArmadaLight, 1.2f);
+    Damage(&r, 126, cy, 34.0f, 16.0f, 1.0f, 2351);
+    Tint(&r, 132, cy - 5, 17.0f, 11.0f, kSoot);
+    Tint(&r, 132, cy - 5, 11.0f, 7.0f, kOxide);
+    Dome(&r, 133, cy - 6, 6.5f, 5.0f, 1.0f, kVoid, 8.0f);
+    Glow(&r, 133, cy - 6, 9.0f, kArmadaLight, 1.5f);
+    // The plate torn up off the deck, bent forward.
+    Plate(&r, {140, cy - 15, 152, cy - 13, 150, cy - 4, 141, cy - 6}, 3.0f, 1.2f, kAshPlate, 12.0f);
+    Seam(&r, 142, cy - 12, 149, cy - 6, 0.5f);
+    Tint(&r, 112, cy + 9, 8.0f, 5.0f, kSoot);
+    Dome(&r, 112, cy + 9, 3.0f, 2.5f, 1.0f, kVoid, 8.0f);
+    Glow(&r, 112, cy + 9, 5.0f, kArmadaLight, 1.1f);
   }
   if (f >= 2) {
     Damage(&r, 60, cy, 40.0f, 16.0f, 0.9f, 2352);
+    Tint(&r, 90, cy + 6, 12.0f, 9.0f, kSoot);
     Dome(&r, 90, cy + 6, 6.0f, 5.0f, 1.0f, kVoid, 12.0f);
     Glow(&r, 90, cy + 6, 8.0f, kArmadaLight, 1.3f);
+    Tint(&r, 52, cy - 8, 10.0f, 6.0f, kSoot);
   }
   if (f >= 3) {
     Damage(&r, 96, cy, 80.0f, 20.0f, 1.0f, 2353);
@@ -247,6 +273,22 @@ void PaintBattleship(PixelImage* sheet, CellRect c, int f, int) {
     Glow(&r, 99, cy, 12.0f, kArmadaLight, 1.0f);
   }
   RenderRelief(r, sheet, c.x, c.y);
+  // Fires and their smoke, over the deck.
+  if (f >= 1) {
+    Smoke(sheet, c, 133, cy - 7, -0.5f, -1.0f, 34.0f, 6.0f, 2354, f, 4);
+    Fire(sheet, c, 133, cy - 6, -0.4f, -1.0f, 9.0f, 2355);
+    Fire(sheet, c, 112, cy + 8, -0.5f, -1.0f, 5.0f, 2356);
+  }
+  if (f >= 2) {
+    Smoke(sheet, c, 90, cy + 4, -0.4f, -1.0f, 42.0f, 7.0f, 2357, f, 4);
+    Fire(sheet, c, 90, cy + 6, -0.3f, -1.0f, 10.0f, 2358);
+    Fire(sheet, c, 54, cy - 7, -0.6f, -1.0f, 6.0f, 2359);
+  }
+  if (f >= 3) {
+    Smoke(sheet, c, 100, cy - 2, -0.3f, -1.0f, 44.0f, 9.0f, 2360, f, 4);
+    Fire(sheet, c, 99, cy, -0.2f, -1.0f, 12.0f, 2361);
+    Fire(sheet, c, 70, cy + 10, -0.5f, -1.0f, 7.0f, 2362);
+  }
 }
 
 // ---- The circling flier 237 and the waypoint flier 241 ---------------------------------------
@@ -356,15 +398,16 @@ void PaintFortress(PixelImage* sheet, CellRect c, int f, int frames) {
     for (float sy : {-1.0f, 1.0f}) {
       const float px = cx + sx * 58, py = cy + sy * 96;
       Armour(&r, {px - 16, py - 24, px + 16, py - 24, px + 18, py + 24, px - 18, py + 24}, 7.0f, 3.0f, kSoot, 3.0f);
-      Armour(&r, {px - 12, py - 18, px + 12, py - 18, px + 13, py + 12, px - 13, py + 12}, 3.0f, 9.0f, kAshPlate, 1.5f);
+      PanelPlate(&r, {px - 12, py - 18, px + 12, py - 18, px + 13, py + 12, px - 13, py + 12}, 3.0f, 9.0f, 13.0f,
+                 2392u + static_cast<uint32_t>(pylons.size()), kAshPlate, 1.5f);
       const float heat = Wave(f, frames, 1.0f, (sx + 2.0f * sy) * 0.8f);
       pylons.push_back(px), pylons.push_back(py);
       Nozzle(&r, px, py + sy * 17, 6.5f, heat, 8.0f);
       Lamp(&r, px + sx * 12, py - sy * 14, 1.8f, Wave(f, frames, 2.0f, sx * sy), 12.0f);
     }
-  Armour(&r, {cx, 12, cx + 30, 50, cx + 44, 110, cx + 48, cy, cx + 44, 210, cx + 30, 270, cx, 308, cx - 30, 270,
+  PanelPlate(&r, {cx, 12, cx + 30, 50, cx + 44, 110, cx + 48, cy, cx + 44, 210, cx + 30, 270, cx, 308, cx - 30, 270,
               cx - 44, 210, cx - 48, cy, cx - 44, 110, cx - 30, 50},
-         8.0f, 0.0f, kSoot, 4.0f);
+             8.0f, 0.0f, 22.0f, 2393, kSoot, 4.0f);
   // Pylons out to the engine pods, over the hull's rim.
   for (size_t i = 0; i + 1 < pylons.size(); i += 2) {
     const float px = pylons[i], py = pylons[i + 1], sx = px < cx ? -1.0f : 1.0f;
@@ -372,12 +415,12 @@ void PaintFortress(PixelImage* sheet, CellRect c, int f, int frames) {
     Bolts(&r, {cx + sx * 34, py, px - sx * 16, py}, 1.5f, 10.0f);
   }
   for (float sy : {-1.0f, 1.0f}) {
-    Armour(&r, {cx, cy + sy * 140, cx + 24, cy + sy * 104, cx + 36, cy + sy * 48, cx - 36, cy + sy * 48,
-                cx - 24, cy + sy * 104},
-           5.0f, 8.0f, kAshPlate, 2.0f);
-    Armour(&r, {cx, cy + sy * 118, cx + 14, cy + sy * 96, cx + 18, cy + sy * 62, cx - 18, cy + sy * 62,
-                cx - 14, cy + sy * 96},
-           4.0f, 13.0f, kAshPlate, 1.5f);
+    PanelPlate(&r, {cx, cy + sy * 140, cx + 24, cy + sy * 104, cx + 36, cy + sy * 48, cx - 36, cy + sy * 48,
+                    cx - 24, cy + sy * 104},
+               5.0f, 8.0f, 18.0f, sy > 0 ? 2394u : 2395u, kAshPlate, 2.0f);
+    PanelPlate(&r, {cx, cy + sy * 118, cx + 14, cy + sy * 96, cx + 18, cy + sy * 62, cx - 18, cy + sy * 62,
+                    cx - 14, cy + sy * 96},
+               4.0f, 13.0f, 12.0f, sy > 0 ? 2396u : 2397u, kAshPlate, 1.5f);
     for (float s : {-1.0f, 1.0f}) Vent(&r, cx + s * 30, cy + sy * 62, 8.0f, 20.0f, Wave(f, frames, 1.0f, sy), 12.0f, true);
     Seam(&r, cx - 30, cy + sy * 76, cx + 30, cy + sy * 76, 0.5f);
     for (int i = 0; i < 3; ++i)

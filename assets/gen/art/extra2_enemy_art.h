@@ -1,4 +1,4 @@
-// The building blocks of stage 17's machines: the ash armada. Its war machines wear pale ash
+// The building blocks of stage 17's machines: the ash armada. Its war machines wear cool ash
 // armour (kAshPlate) bolted over soot-black hulls (kSoot), their frames, barrels and exhaust
 // rims of rusted iron (kOxide); their lamps, vents and exhausts glow ember red
 // (kArmadaLight). The shapes are hard and angular - faceted plates with panel lines and
@@ -52,10 +52,27 @@ void Tread(Relief* r, float x0, float y0, float x1, float y1, float width, float
 // with embers in them, cracks; `amount` 0..1 scales how much.
 void Damage(Relief* r, float cx, float cy, float rx, float ry, float amount, uint32_t seed);
 
+// A large armour plate worked as a finished surface rather than a flat slab: the plate
+// (Armour) cambered so the light rolls across it, cut into staggered sub-panels `pitch`
+// design units apart (each set at its own slight tilt, so neighbours catch the light
+// differently), riveted along the seams, its exposed rim chipped to the oxide beneath and its
+// face streaked with wear. Only what the plate itself shows is worked; what lies over it is
+// left alone.
+void PanelPlate(Relief* r, const std::vector<float>& polygon, float height, float base, float pitch,
+                uint32_t seed, int mat = kAshPlate, float bevel = 2.0f);
+
 // An exhaust flame painted opaque (outlined) into the cell from (x, y) along (dx, dy), a
 // hot heart in an ember tongue that cools to deep red.
 void Exhaust(PixelImage* sheet, CellRect c, float x, float y, float dx, float dy, float length,
              float width);
+// Smoke rising from a fire at (x, y), drifting along (dx, dy) and spreading as it goes:
+// billows of soot, lit ember red at their root, laid translucent over the picture and solid
+// (closed by a dark rim) where it leaves it. `frame` of `frames` rolls the billows along.
+void Smoke(PixelImage* sheet, CellRect c, float x, float y, float dx, float dy, float length,
+           float width, uint32_t seed, int frame = 0, int frames = 1);
+// A fire burning on a deck: ragged ember tongues round a hot heart, leaning along (dx, dy).
+void Fire(PixelImage* sheet, CellRect c, float x, float y, float dx, float dy, float size,
+          uint32_t seed);
 // The last pass over a painted cell: soot and ash grime in the crevices and scattered over
 // the plates, the lights kept as they are, and every colour held below the bullets' white.
 void Finish(PixelImage* sheet, CellRect c, float grime, uint32_t seed);

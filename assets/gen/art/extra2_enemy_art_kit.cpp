@@ -8,6 +8,17 @@
 
 namespace art::x2 {
 
+namespace {
+
+// A well-mixed hash of a grid cell, 0..1: one draw per sub-panel, whatever order they are met in.
+float CellUnit(int x, int y, uint32_t seed, uint32_t salt) {
+  uint32_t h = static_cast<uint32_t>(x) * 0x8DA6B343u ^ static_cast<uint32_t>(y) * 0xD8163841u ^ (seed + salt) * 0xCB1AB31Fu;
+  h ^= h >> 15, h *= 0x2C1B3C6Du, h ^= h >> 12, h *= 0x297A2D39u, h ^= h >> 15;
+  return static_cast<float>(h >> 8) / 16777216.0f;
+}
+
+}  // namespace
+
 float Phase(int frame, int frames) {
   return 2.0f * kPi * static_cast<float>(frame) / static_cast<float>(std::max(frames, 1));
 }
@@ -185,6 +196,135 @@ void Exhaust(PixelImage* sheet, CellRect c, float x, float y, float dx, float dy
     col = Mix(col, kEmberDeep, Smooth(0.5f, 1.0f, t));
     return Rgba{col, 1.0f - Smooth(0.7f, 1.0f, q)};
   }, true);
+}
+
+void PanelPlate(Relief* r, const std::vector<float>& polygon, float height, float base, float pitch,
+                uint32_t seed, int mat, float bevel) {
+  Armour(r, polygon, height, base, mat, bevel);
+  const size_t n = polygon.size() / 2;
+  if (n < 3) return;
+  const float u = r->unit;
+  std::vector<float> p(polygon);
+  float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+  for (size_t i = 0; i < n; ++i) {
+    p[2 * i] = r->ox + p[2 * i] * u, p[2 * i + 1] = r->oy + p[2 * i + 1] * u;
+    minX = std::min(minX, p[2 * i]), maxX = std::max(maxX, p[2 * i]);
+    minY = std::min(minY, p[2 * i + 1]), maxY = std::max(maxY, p[2 * i + 1]);
+  }
+  const float top = (base + height) * u + 0.01f;
+  const float bevelPx = bevel * u;
+  // The camber reaches its crest a third of the way in from the rim.
+  const float crestIn = std::max(2.0f, 0.3f * std::min(maxX - minX, maxY - minY));
+  const float camber = std::min(3.5f, 0.05f * std::min(maxX - minX, maxY - minY) + 0.6f);
+  const float panelW = std::max(6.0f, pitch * u), panelH = panelW * 0.7f;
+  const float tilt = std::min(1.2f, 0.05f * panelW);
+  const float rivetGap = panelW / std::max(2.0f, std::round(panelW / 7.0f));
+  const int ss = r->ss;
+  const int sw = r->height.w, sh = r->height.h;
+  const int i0 = std::max(0, static_cast<int>(std::floor(minX * static_cast<float>(ss))));
+  const int j0 = std::max(0, static_cast<int>(std::floor(minY * static_cast<float>(ss))));
+  const int i1 = std::min(sw - 1, static_cast<int>(std::ceil(maxX * static_cast<float>(ss))));
+  const int j1 = std::min(sh - 1, static_cast<int>(std::ceil(maxY * static_cast<float>(ss))));
+  const float inv = 1.0f / static_cast<float>(ss);
+  for (int j = j0; j <= j1; ++j)
+    for (int i = i0; i <= i1; ++i) {
+      const size_t k = static_cast<size_t>(j) * static_cast<size_t>(sw) + static_cast<size_t>(i);
+      if (!r->covered[k] || r->material[k] != mat || r->height.v[k] > top) continue;
+      const float x = (static_cast<float>(i) + 0.5f) * inv, y = (static_cast<float>(j) + 0.5f) * inv;
+      bool in = false;
+      float edge = 1e9f;
+      for (size_t a = 0, b = n - 1; a < n; b = a++) {
+        const float xa = p[2 * a], ya = p[2 * a + 1], xb = p[2 * b], yb = p[2 * b + 1];
+        if ((ya > y) != (yb > y) && x < (xb - xa) * (y - ya) / (yb - ya) + xa) in = !in;
+        edge = std::min(edge, SegmentDistance(x, y, xa, ya, xb, yb, nullptr));
+      }
+      if (!in) continue;
+      float& h = r->height.v[k];
+      // The camber: the plate falls away toward its rim, never rising above its crest, so
+      // whatever stands on it later still stands on it.
+      const float e = Smooth(0.0f, crestIn, edge);
+      h -= camber * (1.0f - e * (2.0f - e));
+      if (edge < bevelPx * 1.5f + 1.0f) {
+        // The rim is chipped to bare rust where knocks have found it.
+        if (FractalNoise(x / 5.0f, y / 5.0f, 2, seed + 3) > 0.7f) r->material[k] = kOxide;
+        continue;
+      }
+      // Staggered sub-panels, each at its own slight tilt.
+      const int row = static_cast<int>(std::floor((y - minY) / panelH));
+      const float shift = (row & 1) ? panelW * 0.5f : 0.0f;
+      const float gx = x - minX + shift;
+      const int col = static_cast<int>(std::floor(gx / panelW));
+      const float lu = gx - static_cast<float>(col) * panelW;
+      const float lv = (y - minY) - static_cast<float>(row) * panelH;
+      const float tx = CellUnit(col, row, seed, 1) * 2.0f - 1.0f, ty = CellUnit(col, row, seed, 2) * 2.0f - 1.0f;
+      h -= tilt * (0.5f + 0.25f * tx * (lu / panelW * 2.0f - 1.0f) + 0.25f * ty * (lv / panelH * 2.0f - 1.0f));
+      // The seams between the sub-panels.
+      const float seam = std::min(std::min(lu, panelW - lu), std::min(lv, panelH - lv));
+      h -= 1.1f * (1.0f - Smooth(0.2f, 0.8f, seam));
+      // A row of rivets along each panel's upper and lower edges.
+      const float ru = std::fmod(lu + rivetGap * 0.5f, rivetGap) - rivetGap * 0.5f;
+      for (float rv : {lv - 1.8f, lv - (panelH - 1.8f)}) {
+        const float d2 = (ru * ru + rv * rv) / 0.75f;
+        if (d2 < 1.0f && lu > 1.5f && lu < panelW - 1.5f) h += 0.9f * std::sqrt(1.0f - d2);
+      }
+      // Wear: the paint rubbed through to rust in a few places on the face.
+      if (FractalNoise(x / 16.0f, y / 16.0f, 3, seed + 5) > 0.78f) r->material[k] = kOxide;
+    }
+}
+
+void Smoke(PixelImage* sheet, CellRect c, float x, float y, float dx, float dy, float length,
+           float width, uint32_t seed, int frame, int frames) {
+  const float len = std::max(0.001f, std::sqrt(dx * dx + dy * dy));
+  const float ux = dx / len, uy = dy / len;
+  const float roll = static_cast<float>(frame) / static_cast<float>(std::max(frames, 1)) * length * 0.3f;
+  const uint32_t key = kColourKey, outline = Opaque(kOutline);
+  std::vector<uint8_t> solid(static_cast<size_t>(c.w) * static_cast<size_t>(c.h), 0);
+  for (int py = 2; py < c.h - 2; ++py)
+    for (int px = 2; px < c.w - 2; ++px) {
+      const float fx = static_cast<float>(px) + 0.5f, fy = static_cast<float>(py) + 0.5f;
+      const float along = (fx - x) * ux + (fy - y) * uy;
+      if (along < -width || along > length) continue;
+      const float t = Clamp01(along / length);
+      const float half = width * (0.6f + 1.0f * t);
+      const float side = (fx - x) * -uy + (fy - y) * ux + half * 0.3f * std::sin(along * 0.09f + static_cast<float>(seed % 7u));
+      const float q = std::fabs(side) / half;
+      const float billow = FractalNoise((along - roll) / (width * 1.1f), side / (width * 1.1f), 2, seed);
+      float dense = (1.0f - q * q) * std::pow(1.0f - t, 0.4f) + (billow - 0.5f) * 0.7f;
+      dense = Smooth(0.1f, 0.5f, dense) * Smooth(-width * 0.6f, width * 0.2f, along);
+      if (dense <= 0.0f) continue;
+      Rgb col = Mix(Rgb{40, 37, 38}, Rgb{112, 106, 102}, Smooth(0.3f, 0.75f, billow));
+      col = Mix(col, Rgb{150, 50, 20}, 0.7f * (1.0f - Smooth(0.0f, length * 0.35f, along)));
+      const int sx = c.x + px, sy = c.y + py;
+      const uint32_t was = GetPixel(*sheet, sx, sy);
+      if (was == outline) continue;
+      if (was != key) {
+        SetPixel(sheet, sx, sy, Opaque(Mix(Unpack(was), col, 0.85f * dense)));
+      } else if (dense > 0.4f) {
+        SetPixel(sheet, sx, sy, Opaque(Scaled(col, 0.55f + 0.45f * Smooth(0.4f, 0.8f, dense))));
+        solid[static_cast<size_t>(py) * static_cast<size_t>(c.w) + static_cast<size_t>(px)] = 1;
+      }
+    }
+  for (int py = 1; py < c.h - 1; ++py)
+    for (int px = 1; px < c.w - 1; ++px) {
+      if (GetPixel(*sheet, c.x + px, c.y + py) != key) continue;
+      bool near = false;
+      for (int oy = -1; oy <= 1 && !near; ++oy)
+        for (int ox = -1; ox <= 1 && !near; ++ox)
+          near = solid[static_cast<size_t>(py + oy) * static_cast<size_t>(c.w) + static_cast<size_t>(px + ox)] != 0;
+      if (near) SetPixel(sheet, c.x + px, c.y + py, outline);
+    }
+}
+
+void Fire(PixelImage* sheet, CellRect c, float x, float y, float dx, float dy, float size,
+          uint32_t seed) {
+  Rng rng(seed);
+  const float base = std::atan2(dy, dx);
+  for (int i = 0; i < 4; ++i) {
+    const float a = base + (rng.Unit() - 0.5f) * 1.3f;
+    const float ox = (rng.Unit() - 0.5f) * size * 0.5f, oy = (rng.Unit() - 0.5f) * size * 0.5f;
+    Exhaust(sheet, c, x + ox, y + oy, std::cos(a), std::sin(a), size * (0.6f + 0.5f * rng.Unit()),
+            size * (0.22f + 0.1f * rng.Unit()));
+  }
 }
 
 void Finish(PixelImage* sheet, CellRect c, float grime, uint32_t seed) {

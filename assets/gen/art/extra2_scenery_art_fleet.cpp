@@ -295,8 +295,10 @@ void StormFar(Surface* s) {
     const float n = s->Noise(x, y, 70.0f, 4, 1741);
     s->height[k] = 12.0f * n;
     Rgb a = Albedo(*s, kCinder, x, y, x, y);
+    // The smoke shades the plain but never blots it out: under the thickest of it the glow
+    // of the fires still shows, so the floor reads as ground, not as holes in the world.
     const float shadow = Smooth(0.45f, 0.7f, s->Noise(x, y, 150.0f, 3, 1742));
-    s->albedo[k] = Scaled(a, 1.0f - 0.6f * shadow);
+    s->albedo[k] = Scaled(a, 1.0f - 0.3f * shadow);
     s->gloss[k] = 0.05f;
     const float front = std::pow(1.0f - std::fabs(2.0f * s->Noise(x, y, 170.0f, 2, 1743) - 1.0f), 10.0f);
     const float flicker = s->Noise(x, y, 8.0f, 2, 1744);
@@ -306,6 +308,7 @@ void StormFar(Surface* s) {
     Rgb e = Scaled(Rgb{150, 50, 14}, front * (0.4f + 0.6f * flicker) * (1.0f - 0.7f * shadow));
     e = Added(e, Scaled(Rgb{160, 70, 24}, ember * (1.0f - 0.6f * shadow)));
     e = Added(e, Scaled(Rgb{36, 10, 4}, behind * (1.0f - shadow)));
+    e = Added(e, Scaled(Rgb{46, 18, 8}, (0.55f + 0.45f * n) * (1.0f - 0.4f * shadow)));
     s->emit[k] = e;
   });
 }
