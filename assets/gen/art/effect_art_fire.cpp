@@ -136,7 +136,9 @@ void PaintFireballs(PixelImage* sheet, int sequence, const FireballStyle& style)
       // its own shade of it.
       const float h = core * (1.0f - 0.5f * rho * rho + s.bias) + 0.16f * (lit - 0.5f) +
                       0.2f * (churn - 0.5f) - 0.06f;
-      const Rgb fire = Scaled(FireRamp(Clamp01(h)), 0.9f + 0.14f * lit);
+      // Fire gives off its own light: its billows show as hotter and cooler colour, not
+      // as grey shade.
+      const Rgb fire = FireRamp(Clamp01(h + 0.1f * (lit - 0.5f)));
       // Smoke: lit billows, glowing warm from the fire inside while there is any.
       const float shade = Clamp01(0.1f + 0.9f * lit + 0.3f * (churn - 0.5f));
       Rgb smoke = Mix(kSmokeDark, kSmokeLight, shade);
