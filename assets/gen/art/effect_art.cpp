@@ -1,127 +1,61 @@
-// Explosions and effects (bakuhatu.bmp): fireballs that swell from white-hot to orange and
-// break up into smoke, debris of bone, metal and flesh, sparks, muzzle flashes, exhaust,
-// dark smoke for the multiplicative blend, and the large additive pieces of the boss
-// attacks (beam, charge-up core, shock ring). Each sequence is painted for the way the
-// particle of its number is drawn: opaque ones break up through holes as they age,
-// additive ones simply dim, the multiplicative smoke thins toward white.
+// Explosions and effects (bakuhatu.bmp): fireballs that swell white-hot and cool through
+// yellow, orange and red into shaded smoke, debris of metal and flesh that tumbles, sparks,
+// muzzle flashes, exhaust, dark smoke for the multiplicative blend, and the large additive
+// pieces of the boss attacks (beam, charge-up core, shock ring). Each sequence is painted
+// for the way the particle of its number is drawn (see effect_art.h): opaque ones fall off
+// at the rim through dark colour and dither, additive ones through their light, the
+// multiplicative smoke thins toward white. The large blast (13) is drawn doubled and the
+// ship's explosion (1) up to doubled, so their rims and detail are painted twice as wide.
 #include <cmath>
 
-#include "art/art_paint.h"
+#include "art/effect_art.h"
 
-namespace {
-
-using namespace art;
+namespace art::fx {
 
 float Age(int f, int frames) { return frames > 1 ? static_cast<float>(f) / static_cast<float>(frames - 1) : 0.0f; }
 float Phase(int f, int frames) { return 2.0f * kPi * static_cast<float>(f) / static_cast<float>(frames); }
 
-// An opaque fireball at age t (0..1): a billowing ball that swells, cools from white to
-// orange to sooty red and is eaten away by holes.
-Rgba Fireball(float x, float y, float cx, float cy, float radius, float t, uint32_t seed) {
-  float dx = x - cx, dy = y - cy;
-  float d = std::sqrt(dx * dx + dy * dy) / radius;
-  float n = FractalNoise(x / (radius * 0.35f) + static_cast<float>(seed), y / (radius * 0.35f), 3, seed);
-  float edge = 0.82f + 0.36f * n;
-  if (d >= edge) return Rgba{Rgb{}, 0.0f};
-  float inner = 1.0f - d / edge;
-  float heat = Clamp01(inner * (1.25f - t) + 0.25f * (1.0f - t) + (n - 0.5f) * 0.4f);
-  Rgb fire = Heat(0.3f + 0.7f * heat);
-  Rgb soot = Mix(Rgb{70, 40, 40}, Rgb{130, 60, 40}, n);
-  Rgb col = Mix(fire, soot, Smooth(0.45f, 1.0f, t) * (1.0f - heat));
-  float holes = FractalNoise(x / (radius * 0.25f), y / (radius * 0.25f) + 7.0f, 2, seed + 9);
-  float keep = Smooth(t * 0.78f - 0.05f, t * 0.78f + 0.05f, holes * 0.8f + inner * 0.5f);
-  return Rgba{col, Smooth(0.0f, 0.06f, edge - d) * (t < 0.35f ? 1.0f : keep)};
+float DitherThreshold(int x, int y) {
+  static const int kBayer[8][8] = {
+      {0, 32, 8, 40, 2, 34, 10, 42},   {48, 16, 56, 24, 50, 18, 58, 26},
+      {12, 44, 4, 36, 14, 46, 6, 38},  {60, 28, 52, 20, 62, 30, 54, 22},
+      {3, 35, 11, 43, 1, 33, 9, 41},   {51, 19, 59, 27, 49, 17, 57, 25},
+      {15, 47, 7, 39, 13, 45, 5, 37},  {63, 31, 55, 23, 61, 29, 53, 21}};
+  return (static_cast<float>(kBayer[y & 7][x & 7]) + 0.5f) / 64.0f;
 }
 
-void PaintFireballs(PixelImage* sheet, int sequence, float from, float to, uint32_t seed) {
-  PaintFrames(kParticleSeqs, sequence, [&](CellRect c, int f, int frames) {
-    float t = Age(f, frames);
-    float cx = static_cast<float>(c.w) * 0.5f, cy = static_cast<float>(c.h) * 0.5f;
-    float radius = static_cast<float>(c.w) * 0.5f * Lerp(from, to, std::sqrt(t));
-    ShadeSolid(sheet, c, [&](float x, float y) { return Fireball(x, y, cx, cy, radius, t, seed); }, false, 0.5f, 2);
-  });
-}
-
-// Smoke for the opaque blend: a lumpy grey puff that thins through holes.
-void PaintSmoke(PixelImage* sheet, int sequence, Rgb light, Rgb dark, uint32_t seed) {
-  PaintFrames(kParticleSeqs, sequence, [&](CellRect c, int f, int frames) {
-    float t = Age(f, frames);
-    float cx = static_cast<float>(c.w) * 0.5f, cy = static_cast<float>(c.h) * 0.5f;
-    float radius = static_cast<float>(c.w) * 0.5f * (0.45f + 0.45f * std::sqrt(t));
-    ShadeSolid(sheet, c, [&](float x, float y) {
-      float d = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) / radius;
-      float n = FractalNoise(x / (radius * 0.4f), y / (radius * 0.4f), 3, seed);
-      float edge = 0.8f + 0.3f * n;
-      float holes = FractalNoise(x / (radius * 0.3f) + 3.0f, y / (radius * 0.3f), 2, seed + 1);
-      float keep = Smooth(t * 0.8f - 0.05f, t * 0.8f + 0.05f, holes * 0.7f + (1.0f - d) * 0.4f);
-      float lit = Clamp01(0.5f + (cx - x + cy - y) / (radius * 3.0f) + (n - 0.5f));
-      return Rgba{Mix(dark, light, lit), Smooth(0.0f, 0.08f, edge - d) * keep};
-    }, false, 0.5f, 2);
-  });
-}
-
-// A tumbling piece of debris: the material, squashed to show it turning.
-void PaintDebris(PixelImage* sheet, int sequence, int material, uint32_t seed, bool cog) {
-  PaintFrames(kParticleSeqs, sequence, [&](CellRect c, int f, int frames) {
-    Relief r = NewRelief(c.w, c.h);
-    const float s = static_cast<float>(c.w) / 32.0f;
-    const float squash = 0.45f + 0.55f * std::fabs(std::cos(Phase(f, frames) * 0.5f));
-    const float cx = static_cast<float>(c.w) * 0.5f, cy = static_cast<float>(c.h) * 0.5f;
-    if (cog) {
-      for (int i = 0; i < 6; ++i) {
-        float a = Phase(i, 6);
-        Dome(&r, cx + 9.0f * s * std::cos(a), cy + 9.0f * s * squash * std::sin(a), 3.0f * s, 3.0f * s * squash, 3.0f * s, material);
-      }
-      Dome(&r, cx, cy, 9.0f * s, 9.0f * s * squash, 4.0f * s, material);
-      Tint(&r, cx, cy, 3.0f * s, 3.0f * s * squash, kVoid);
-      Groove(&r, cx, cy, cx, cy, 3.0f * s, 3.0f * s);
-    } else {
-      Rng rng(seed + static_cast<uint32_t>(f % 2));
-      std::vector<float> poly;
-      for (int i = 0; i < 6; ++i) {
-        float a = Phase(i, 6) + rng.Unit() * 0.6f;
-        float rad = (6.0f + 7.0f * rng.Unit()) * s;
-        poly.push_back(cx + rad * std::cos(a));
-        poly.push_back(cy + rad * squash * std::sin(a));
-      }
-      Plate(&r, poly, 5.0f * s, 2.0f * s, material);
-      Bumps(&r, material, 1.5f * s, 2.0f * s, seed);
+void ShadeDithered(PixelImage* img, CellRect cell, const PaintFn& fn, int ss) {
+  const float inv = 1.0f / static_cast<float>(ss);
+  const float norm = 1.0f / static_cast<float>(ss * ss);
+  for (int y = 0; y < cell.h; ++y)
+    for (int x = 0; x < cell.w; ++x) {
+      Rgb sum{};
+      float alpha = 0.0f;
+      for (int j = 0; j < ss; ++j)
+        for (int i = 0; i < ss; ++i) {
+          Rgba s = fn(static_cast<float>(x) + (static_cast<float>(i) + 0.5f) * inv,
+                      static_cast<float>(y) + (static_cast<float>(j) + 0.5f) * inv);
+          const float a = Clamp01(s.a);
+          sum = Added(sum, Scaled(s.c, a));
+          alpha += a;
+        }
+      const float cover = alpha * norm;
+      if (alpha <= 0.0f || (cover < 0.999f && cover <= DitherThreshold(x, y))) continue;
+      SetPixel(img, cell.x + x, cell.y + y, Opaque(Scaled(sum, 1.0f / alpha)));
     }
-    RenderRelief(r, sheet, c.x, c.y);
-  });
 }
+
+}  // namespace art::fx
+
+namespace {
+
+using namespace art;
+using namespace art::fx;
 
 // Additive light: halo and white heart.
 Rgb GlowAt(float d, float radius, Rgb colour) {
   float q = d / radius;
   return Added(Scaled(colour, std::exp(-q * q * 2.2f)), Scaled(kWhite, std::exp(-q * q * 12.0f)));
-}
-
-void PaintSparkStars(PixelImage* sheet, int sequence, Rgb colour, bool additive) {
-  PaintFrames(kParticleSeqs, sequence, [&](CellRect c, int f, int frames) {
-    float t = Age(f, frames);
-    float cx = static_cast<float>(c.w) * 0.5f, cy = static_cast<float>(c.h) * 0.5f;
-    float size = static_cast<float>(c.w) * 0.5f * (1.0f - 0.55f * t);
-    float turn = Phase(f, frames * 2);
-    if (additive) {
-      ShadeAdd(sheet, c, [&](float x, float y) {
-        float dx = x - cx, dy = y - cy;
-        float d = std::sqrt(dx * dx + dy * dy);
-        float th = std::atan2(dy, dx) + turn;
-        float rays = std::pow(std::fabs(std::cos(2.0f * th)), 12.0f) * (1.0f - Smooth(0.0f, size, d));
-        return Scaled(Added(GlowAt(d, size * 0.35f, colour), Scaled(colour, rays)), 1.0f - 0.5f * t);
-      });
-    } else {
-      ShadeSolid(sheet, c, [&](float x, float y) {
-        float dx = x - cx, dy = y - cy;
-        float th = std::atan2(dy, dx) + turn;
-        float d = std::sqrt(dx * dx + dy * dy);
-        float edge = size * (0.25f + 0.75f * std::pow(std::fabs(std::cos(2.0f * th)), 6.0f));
-        float q = d / std::max(edge, 0.5f);
-        return Rgba{Mix(kWhite, colour, Clamp01(q)), 1.0f - Smooth(0.9f, 1.0f, q)};
-      }, false);
-    }
-  });
 }
 
 // ---- The large additive pieces -----------------------------------------------------------
@@ -204,18 +138,50 @@ bool GenerateEffects(const GenContext& ctx) {
   const SheetLayout* layout = FindSheet("data\\bakuhatu.bmp");
   PixelImage sheet = NewSheet(*layout);
 
-  PaintFireballs(&sheet, 0, 0.35f, 0.95f, 501);
-  PaintFireballs(&sheet, 1, 0.3f, 0.98f, 503);
-  PaintDebris(&sheet, 2, kGunmetal, 511, false);
-  PaintDebris(&sheet, 3, kFlesh, 513, false);
-  PaintSparkStars(&sheet, 4, kYellow, false);
-  PaintDebris(&sheet, 5, kBrass, 515, true);
-  PaintFireballs(&sheet, 6, 0.3f, 0.9f, 517);
-  PaintDebris(&sheet, 7, kBone, 519, false);
-  PaintSmoke(&sheet, 8, Rgb{200, 190, 190}, Rgb{90, 80, 90}, 521);
-  PaintSparkStars(&sheet, 9, kOrange, false);
-  PaintFireballs(&sheet, 10, 0.4f, 0.9f, 523);
-  PaintFireballs(&sheet, 11, 0.3f, 0.95f, 525);
+  // Fireballs. Rims are wider and detail coarser where the game scales the cell up: the
+  // ship's explosion (1) up to twice, the compound explosion's pieces (16) one and a half
+  // times, the large blast (13) exactly twice, with nearest sampling.
+  FireballStyle puff;
+  puff.from = 0.42f, puff.to = 0.98f, puff.rim = 3.0f, puff.cover = 3.0f, puff.seed = 501;
+  PaintFireballs(&sheet, 0, puff);
+  FireballStyle ship;
+  ship.from = 0.55f, ship.to = 1.0f, ship.rim = 4.5f, ship.cover = 3.0f, ship.octaves = 2, ship.seed = 503;
+  PaintFireballs(&sheet, 1, ship);
+  FireballStyle small;
+  small.from = 0.4f, small.to = 0.95f, small.rim = 2.0f, small.cover = 2.0f, small.seed = 517;
+  PaintFireballs(&sheet, 6, small);
+  small.seed = 523, small.smoke = 0.6f;
+  PaintFireballs(&sheet, 10, small);
+  small.seed = 525, small.smoke = 1.0f;
+  PaintFireballs(&sheet, 11, small);
+  FireballStyle blast;
+  blast.from = 0.4f, blast.to = 1.0f, blast.rim = 7.0f, blast.cover = 3.0f, blast.octaves = 2, blast.seed = 527;
+  PaintFireballs(&sheet, 13, blast);
+  FireballStyle piece;
+  piece.from = 0.42f, piece.to = 0.98f, piece.rim = 4.5f, piece.cover = 3.0f, piece.octaves = 2, piece.seed = 533;
+  PaintFireballs(&sheet, 16, piece);
+  PaintFlames(&sheet, 17, 535);
+
+  // Debris: metal shards, lumps of flesh, a brass cog.
+  PaintDebris(&sheet, 2, kGunmetal, DebrisShape::kShard, 511);
+  PaintDebris(&sheet, 3, kFlesh, DebrisShape::kLump, 513);
+  PaintDebris(&sheet, 5, kBrass, DebrisShape::kCog, 515);
+  PaintDebris(&sheet, 14, kGunmetal, DebrisShape::kShard, 529);
+  PaintDebris(&sheet, 15, kFlesh, DebrisShape::kLump, 531);
+
+  // Sparks: the shot's hit (7) and the two spark stars.
+  PaintHitSparks(&sheet, 7, Rgb{255, 214, 90}, 8, 519);
+  PaintHitSparks(&sheet, 4, kYellow, 8, 509);
+  PaintHitSparks(&sheet, 9, kOrange, 6, 521);
+
+  // Smoke.
+  PaintSmoke(&sheet, 8, Rgb{150, 140, 136}, Rgb{40, 34, 38}, false, 507);
+  PaintSmoke(&sheet, 18, Rgb{150, 134, 156}, Rgb{38, 30, 44}, true, 537);
+  PaintDarkSmoke(&sheet, 19, 539);
+  PaintSmoke(&sheet, 20, Rgb{160, 154, 150}, Rgb{44, 40, 44}, false, 541);
+  // 31: the missiles' smoke trail, thinning away over its sixteen frames.
+  PaintSmoke(&sheet, 31, Rgb{196, 190, 184}, Rgb{62, 58, 66}, false, 543);
+
   // 12: muzzle flash, additive: a white heart with a cross of orange light.
   PaintFrames(kParticleSeqs, 12, [&](CellRect c, int, int) {
     ShadeAdd(&sheet, c, [&](float x, float y) {
@@ -226,36 +192,6 @@ bool GenerateEffects(const GenContext& ctx) {
       return Added(GlowAt(d, 16.0f, Rgb{255, 120, 60}), Scaled(Rgb{255, 220, 160}, cross * 0.8f));
     });
   });
-  PaintFireballs(&sheet, 13, 0.35f, 0.97f, 527);
-  PaintDebris(&sheet, 14, kGunmetal, 529, false);
-  PaintDebris(&sheet, 15, kFlesh, 531, false);
-  PaintFireballs(&sheet, 16, 0.4f, 0.95f, 533);
-  // 17: tongues of flame.
-  PaintFrames(kParticleSeqs, 17, [&](CellRect c, int f, int frames) {
-    float t = Age(f, frames);
-    ShadeSolid(&sheet, c, [&](float x, float y) {
-      float u = (x - 32.0f) / (12.0f + 4.0f * t);
-      float v = (y - 10.0f) / 46.0f;
-      float n = FractalNoise(x / 8.0f, y / 8.0f + static_cast<float>(f) * 1.3f, 3, 535);
-      float width = (1.0f - v) * std::sqrt(Clamp01(v)) * 2.0f;
-      float q = std::fabs(u) / std::max(width + (n - 0.5f) * 0.6f, 0.01f);
-      if (v < 0.0f || v > 1.0f) return Rgba{Rgb{}, 0.0f};
-      return Rgba{Heat(Clamp01(1.0f - q * 0.7f - v * 0.3f)), 1.0f - Smooth(0.85f, 1.0f, q)};
-    }, false, 0.5f, 2);
-  });
-  PaintSmoke(&sheet, 18, Rgb{170, 150, 175}, Rgb{70, 55, 80}, 537);
-  // 19: dark smoke, drawn multiplicatively: sooty in the middle, fading to white.
-  PaintFrames(kParticleSeqs, 19, [&](CellRect c, int f, int frames) {
-    float t = Age(f, frames);
-    float radius = 14.0f + 16.0f * std::sqrt(t);
-    ShadeMultiply(&sheet, c, [&](float x, float y) {
-      float d = std::sqrt((x - 32.0f) * (x - 32.0f) + (y - 32.0f) * (y - 32.0f));
-      float n = FractalNoise(x / 9.0f + static_cast<float>(f) * 0.4f, y / 9.0f, 3, 539);
-      float dens = Clamp01((1.0f - d / (radius * (0.8f + 0.4f * n))) * 1.6f) * (1.0f - 0.6f * t);
-      return Rgba{Rgb{60, 48, 50}, dens};
-    });
-  });
-  PaintSmoke(&sheet, 20, Rgb{190, 185, 180}, Rgb{90, 85, 90}, 541);
   // 21: the claws' exhaust, additive: an orange puff with a teal edge, shrinking.
   PaintFrames(kParticleSeqs, 21, [&](CellRect c, int f, int frames) {
     float t = Age(f, frames);
@@ -282,8 +218,6 @@ bool GenerateEffects(const GenContext& ctx) {
   PaintRimSpark(&sheet, 28, 1.0f);
   PaintRimSpark(&sheet, 29, 0.3f);
   PaintFrames(kParticleSeqs, 30, [&](CellRect c, int, int) { PaintStreak(&sheet, c, Rgb{255, 70, 210}); });
-  // 31: the missiles' smoke trail, opaque, thinning away over its sixteen frames.
-  PaintSmoke(&sheet, 31, Rgb{230, 225, 220}, Rgb{120, 115, 125}, 543);
   PaintFrames(kParticleSeqs, 32, [&](CellRect c, int, int) {
     ShadeAdd(&sheet, c, [&](float x, float y) {
       return GlowAt(std::sqrt((x - 32.0f) * (x - 32.0f) + (y - 32.0f) * (y - 32.0f)), 18.0f,
