@@ -38,6 +38,14 @@ bool OnSilhouette(const PixelImage& img, int x, int y) {
          GetPixel(img, x, y - 1) == kColourKey || GetPixel(img, x, y + 1) == kColourKey;
 }
 
+// Painters keep off the two outermost rows and columns of the cell, so their outline
+// closes inside it.
+float InsideCell(CellRect c, float px, float py) {
+  return px >= 2.0f && py >= 2.0f && px <= static_cast<float>(c.w) - 2.0f && py <= static_cast<float>(c.h) - 2.0f
+             ? 1.0f
+             : 0.0f;
+}
+
 }  // namespace
 
 float Cycle(int frame, int frames, float phase) {
@@ -124,7 +132,10 @@ void AddLight(PixelImage* sheet, CellRect c, float x, float y, float radius, Rgb
       const float dx = static_cast<float>(px) + 0.5f - x, dy = static_cast<float>(py) + 0.5f - y;
       const float k = Clamp01(1.0f - std::sqrt(dx * dx + dy * dy) / radius) * shape(dx, dy);
       if (k <= 0.0f) continue;
-      lit.push_back(Opaque(Added(Unpack(p), Scaled(colour, strength * k * k))));
+      // Bright metal takes less of the light than dark, so highlights do not burn to white.
+      const Rgb was = Unpack(p);
+      const float room = 1.0f - 0.8f * (0.299f * was.r + 0.587f * was.g + 0.114f * was.b) / 255.0f;
+      lit.push_back(Opaque(Added(was, Scaled(colour, strength * k * k * room))));
       where.push_back(sy * sheet->w + sx);
     }
   for (size_t i = 0; i < lit.size(); ++i) sheet->pixels[static_cast<size_t>(where[i])] = lit[i];
@@ -182,7 +193,7 @@ void PaintMuzzleFlash(PixelImage* sheet, CellRect c, float x, float y, float ang
     const float heat = d < core ? 1.0f - 0.3f * d / core : 0.7f * (1.0f - reach);
     Rgb col = heat > 0.6f ? Mix(kYellow, Rgb{255, 250, 225}, (heat - 0.6f) / 0.4f)
                           : Mix(kOrange, kYellow, heat / 0.6f);
-    return Rgba{col, cover};
+    return Rgba{col, cover * InsideCell(c, px, py)};
   }, true);
 }
 
@@ -202,7 +213,7 @@ void PaintExhaust(PixelImage* sheet, CellRect c, float x, float y, float angle, 
     const float hot = Clamp01(1.0f - t * 1.2f - q * 0.5f) * (0.6f + 0.4f * flicker);
     Rgb col = Mix(kOrange, Rgb{255, 240, 190}, hot);
     col = Mix(col, Rgb{190, 45, 20}, Smooth(0.55f, 1.0f, t));
-    return Rgba{col, (1.0f - Smooth(0.75f, 1.0f, q)) * (1.0f - Smooth(0.85f, 1.0f, along / len))};
+    return Rgba{col, (1.0f - Smooth(0.75f, 1.0f, q)) * (1.0f - Smooth(0.85f, 1.0f, along / len)) * InsideCell(c, px, py)};
   }, true);
 }
 

@@ -68,6 +68,8 @@ Facing Revolve(float longitude, float turn);
 float LitSide(float angle, float sweep, float width = 0.5f);
 
 // ---- Painters ----------------------------------------------------------------------------
+// They paint into the cell's own coordinates and keep two pixels off its edges, so their
+// outline closes inside the cell.
 
 // The flash of a shot, drawn opaque over a sprite already painted in the cell: a white-hot
 // core at the muzzle (x, y), a tongue of fire `length` pixels long along `angle` (radians,

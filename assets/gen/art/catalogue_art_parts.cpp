@@ -145,18 +145,19 @@ void PaintBeacon(PixelImage* sheet, CellRect c, int f) {
   Dome(&r, cx, cy, 11.0f, 11.0f, 5.0f, kBrass, 5.0f);
   Dome(&r, cx, cy, 8.0f, 8.0f, 4.0f, kVoid, 9.0f);
   // The reflector: a dark shell behind the lamp, on the side away from the beam.
-  Dome(&r, cx - 4.0f * std::cos(sweep), cy - 4.0f * std::sin(sweep), 4.5f, 4.5f, 2.0f, kGunmetal, 11.0f);
+  Dome(&r, cx - 4.0f * std::cos(sweep), cy - 4.0f * std::sin(sweep), 4.5f, 4.5f, 2.0f, kVoid, 11.0f);
   for (int i = 0; i < 4; ++i) {
     const float a = Phase(i, 4) + kPi / 4.0f;
     Limb(&r, cx + 3 * std::cos(a), cy + 3 * std::sin(a), 0.9f, cx + 10 * std::cos(a), cy + 10 * std::sin(a), 0.9f,
          1.5f, kBrass, 12.0f);
   }
-  Glow(&r, cx, cy, 9.0f, kLamp, 0.3f + 0.4f * flash);
+  Glow(&r, cx, cy, 9.0f, kLamp, 0.25f + 0.25f * flash);
   RenderRelief(r, sheet, c.x, c.y);
   // The beam over the glass, the cage and the mount.
-  anim::AddSweep(sheet, c, cx, cy, 26.0f, sweep, 0.18f, kLamp, 0.75f + 0.35f * flash);
-  anim::AddGlow(sheet, c, cx + 3.0f * std::cos(sweep), cy + 3.0f * std::sin(sweep), 5.0f, Rgb{255, 230, 150},
-                0.5f + 0.4f * flash);
+  anim::AddSweep(sheet, c, cx, cy, 9.5f, sweep, 0.3f, Rgb{255, 130, 30}, 1.1f + 0.4f * flash);
+  anim::AddSweep(sheet, c, cx, cy, 27.0f, sweep, 0.15f, Rgb{255, 110, 20}, 0.45f + 0.2f * flash);
+  anim::AddGlow(sheet, c, cx + 3.0f * std::cos(sweep), cy + 3.0f * std::sin(sweep), 4.0f, Rgb{255, 200, 110},
+                0.3f + 0.2f * flash);
 }
 
 void PaintGear(PixelImage* sheet, CellRect c, int) {

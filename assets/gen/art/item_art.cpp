@@ -45,7 +45,7 @@ void PaintBurst(PixelImage* sheet, CellRect c, float t, Rgb inner, Rgb outer, in
   const float radius = (7.0f + 19.0f * ease) * size;
   const float coreSigma = std::max(0.45f, (0.9f - 0.35f * t) * size);
   const float glowSigma = std::max(0.9f, (2.2f + 1.2f * t) * size);
-  const float fade = 1.0f - 0.7f * std::pow(t, 1.4f);
+  const float fade = 1.0f - 0.6f * std::pow(t, 1.4f);
   const Rgb coreCol = Mix(Rgb{255, 255, 250}, Mix(inner, outer, 0.35f), Clamp01(t * 1.2f));
   const Rgb glowCol = Mix(outer, Scaled(outer, 0.7f), t);
   const float flash = Clamp01(1.0f - t * 4.0f), flashR = (6.0f - 8.0f * t) * size;
