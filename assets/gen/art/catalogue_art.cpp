@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "art/anim_channels.h"
 #include "art/catalogue_art.h"
 #include "art/stage0_boss_art.h"
 #include "stages/catalogue_sheet.h"
@@ -41,10 +42,17 @@ void PaintBody(PixelImage* sheet, CellRect c, int f) {
   // A broad armoured hull seen from above: an octagon of gunmetal plates with two stubby
   // thruster pods behind (top), shoulder housings either side where the arms hang, and the
   // heavy collar at the bottom that grips the turret column. A brass cupola with a lens
-  // rides in the middle; the running lights along the rim blink in turn.
+  // rides in the middle. The game swaps the two frames every twelve: the running lights
+  // along the rim and the cores of the shoulders take turns, the lens breathes, and the
+  // thrusters gutter out of their nozzles.
   const float cx = 96.0f, cy = 96.0f;
   const float shoulderY = cy + kHeavyShoulderY;
-  for (float s : {-1.0f, 1.0f}) Flame(sheet, c, cx + s * 34, 30.0f, 10.0f + 4.0f * f, 6.0f);
+  constexpr int kFrames = 2;
+  const float breath = anim::Breath(f, kFrames);
+  // The exhaust first, so the rims of the nozzles close over its root.
+  for (float s : {-1.0f, 1.0f})
+    anim::PaintExhaust(sheet, c, cx + s * 34, 25.0f, -kPi / 2.0f, 19.0f, 5.5f,
+                       anim::Breath(f, kFrames, s > 0 ? 0.5f : 0.0f), 4203u + static_cast<uint32_t>(f));
   Relief r = NewRelief(c.w, c.h);
   // Thruster pods at the rear.
   for (float s : {-1.0f, 1.0f}) {
@@ -71,6 +79,7 @@ void PaintBody(PixelImage* sheet, CellRect c, int f) {
     Dome(&r, cx + s * kHeavyShoulderX, shoulderY, 13.0f, 18.0f, 10.0f, kGunmetal, 8.0f, 1.5f);
     Dome(&r, cx + s * kHeavyShoulderX, shoulderY, 9.0f, 9.0f, 4.0f, kBrass, 16.0f);
     Dome(&r, cx + s * kHeavyShoulderX, shoulderY, 4.0f, 4.0f, 2.0f, kVoid, 19.0f);
+    Glow(&r, cx + s * kHeavyShoulderX, shoulderY, 7.0f, kLamp, 0.2f + 0.9f * anim::Chase(f, kFrames, s > 0, 2));
     for (int i = 0; i < 6; ++i) {
       const float a = Phase(i, 6);
       Rivet(&r, cx + s * kHeavyShoulderX + 10.5f * std::cos(a), shoulderY + 14.0f * std::sin(a), 1.3f, 17.0f);
@@ -87,12 +96,19 @@ void PaintBody(PixelImage* sheet, CellRect c, int f) {
     const float a = Phase(i, 8);
     Rivet(&r, cx + 25.0f * std::cos(a), cy + 25.0f * std::sin(a), 1.6f, 24.0f);
   }
-  Lens(&r, cx, cy, 10.0f, 0.6f + 0.4f * f, 27.0f);
+  Lens(&r, cx, cy, 10.0f, 0.15f + 0.85f * breath, 27.0f);
   // Running lights round the rim, every other one lit on each frame.
   const float lights[6][2] = {{-58, 78}, {58, 78}, {-64, 110}, {64, 110}, {-40, 144}, {40, 144}};
-  for (int i = 0; i < 6; ++i)
-    Lamp(&r, cx + lights[i][0], lights[i][1], 3.0f, (i + f) % 2 == 0 ? 1.0f : 0.1f, 13.0f);
+  float lit[6];
+  for (int i = 0; i < 6; ++i) {
+    lit[i] = anim::Chase(f, kFrames, i % 2, 2) > 0.5f ? 1.0f : 0.05f;
+    Lamp(&r, cx + lights[i][0], lights[i][1], 3.0f, lit[i], 13.0f);
+  }
   RenderRelief(r, sheet, c.x, c.y);
+  // The light spills over the hull round the lit lamps and the lens.
+  for (int i = 0; i < 6; ++i)
+    anim::AddGlow(sheet, c, cx + lights[i][0], lights[i][1], 11.0f, kLamp, 0.55f * lit[i]);
+  anim::AddGlow(sheet, c, cx, cy, 20.0f, kLamp, 0.35f * breath);
 }
 
 // ---- 43, the column ----------------------------------------------------------------------

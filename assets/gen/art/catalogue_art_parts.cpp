@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "art/anim_channels.h"
 #include "art/catalogue_art.h"
 
 namespace art::catalogue {
@@ -45,7 +46,7 @@ void PaintArmJoint(PixelImage* sheet, CellRect c, int) { PaintSegment(sheet, c, 
 void PaintArmHand(PixelImage* sheet, CellRect c, int f) {
   // The hand: a wrist knuckle at the bottom (8 px above the cell's foot) carrying a short
   // cannon, cradled by three brass claws. Shut (frame 0) the claws close over the muzzle;
-  // open (frame 1) they spread and the muzzle glows.
+  // open (frame 1) they spread and the cannon fires: a flash at the muzzle lights the claws.
   const float cx = 56.0f, wrist = 56.0f + kHeavyHandReach;
   const bool open = f == 1;
   Relief r = NewRelief(c.w, c.h);
@@ -68,6 +69,7 @@ void PaintArmHand(PixelImage* sheet, CellRect c, int f) {
   Dome(&r, cx, wrist, 3.5f, 3.5f, 1.5f, kVoid, 9.0f);
   Lamp(&r, cx, 80, 2.5f, open ? 1.0f : 0.3f, 14.0f);
   RenderRelief(r, sheet, c.x, c.y);
+  if (open) anim::PaintMuzzleFlash(sheet, c, cx, 13.0f, -kPi / 2.0f, 12.0f, 8201u);
 }
 
 void PaintCarriage(PixelImage* sheet, CellRect c, int) {
@@ -128,10 +130,13 @@ void PaintShrapnel(PixelImage* sheet, CellRect c, int f) {
 }
 
 void PaintBeacon(PixelImage* sheet, CellRect c, int f) {
-  // A warning beacon on a small mount: a caged amber lamp whose light sweeps round over the
-  // four frames (brightest on frame 0).
+  // A warning beacon on a small mount: a caged amber lamp behind a reflector that turns
+  // once over the four frames, throwing a wedge of light round the mount; on frame 0 the
+  // beam points up and the lamp flashes hardest.
+  constexpr int kFrames = 4;
   const float cx = 32.0f, cy = 32.0f;
-  const float lit = Wave(f, 1.0f, 0.0f, 4);
+  const float sweep = anim::Turn(f, kFrames, 1.0f, -0.25f);
+  const float flash = anim::Pulse(f, kFrames, 0.0f, 2.5f);
   Relief r = NewRelief(c.w, c.h);
   Plate(&r, {cx - 20, cy - 12, cx - 12, cy - 20, cx + 12, cy - 20, cx + 20, cy - 12, cx + 20, cy + 12, cx + 12,
              cy + 20, cx - 12, cy + 20, cx - 20, cy + 12},
@@ -139,15 +144,20 @@ void PaintBeacon(PixelImage* sheet, CellRect c, int f) {
   for (int i = 0; i < 4; ++i) Rivet(&r, cx + (i % 2 ? 15.0f : -15.0f), cy + (i / 2 ? 15.0f : -15.0f), 1.4f, 5.0f);
   Dome(&r, cx, cy, 11.0f, 11.0f, 5.0f, kBrass, 5.0f);
   Dome(&r, cx, cy, 8.0f, 8.0f, 4.0f, kVoid, 9.0f);
+  // The reflector: a dark shell behind the lamp, on the side away from the beam.
+  Dome(&r, cx - 4.0f * std::cos(sweep), cy - 4.0f * std::sin(sweep), 4.5f, 4.5f, 2.0f, kVoid, 11.0f);
   for (int i = 0; i < 4; ++i) {
     const float a = Phase(i, 4) + kPi / 4.0f;
     Limb(&r, cx + 3 * std::cos(a), cy + 3 * std::sin(a), 0.9f, cx + 10 * std::cos(a), cy + 10 * std::sin(a), 0.9f,
          1.5f, kBrass, 12.0f);
   }
-  const float sweep = Phase(f, 4);
-  Glow(&r, cx, cy, 8.0f + 4.0f * lit, kLamp, 0.25f + 0.3f * lit);
-  Glow(&r, cx + 6 * std::cos(sweep), cy + 6 * std::sin(sweep), 5.0f, kYellow, 0.2f + 0.3f * lit);
+  Glow(&r, cx, cy, 9.0f, kLamp, 0.25f + 0.25f * flash);
   RenderRelief(r, sheet, c.x, c.y);
+  // The beam over the glass, the cage and the mount.
+  anim::AddSweep(sheet, c, cx, cy, 9.5f, sweep, 0.3f, Rgb{255, 130, 30}, 1.1f + 0.4f * flash);
+  anim::AddSweep(sheet, c, cx, cy, 27.0f, sweep, 0.15f, Rgb{255, 110, 20}, 0.45f + 0.2f * flash);
+  anim::AddGlow(sheet, c, cx + 3.0f * std::cos(sweep), cy + 3.0f * std::sin(sweep), 4.0f, Rgb{255, 200, 110},
+                0.3f + 0.2f * flash);
 }
 
 void PaintGear(PixelImage* sheet, CellRect c, int) {

@@ -5,6 +5,7 @@
 // faces down, as the game turns them.
 #include <cmath>
 
+#include "art/anim_channels.h"
 #include "art/art_paint.h"
 
 namespace {
@@ -35,17 +36,24 @@ void PaintMissile(PixelImage* sheet, CellRect c, int f) {
 }
 
 void PaintPlatformGun(PixelImage* sheet, CellRect c, int f) {
+  // A gun grown on a tick: its six legs paddle in two alternating threes, the body
+  // breathes, a glow climbs the barrel, and the eye shuts on the third frame.
+  constexpr int kFrames = 4;
   Relief r = NewRelief(c.w, c.h);
-  const float blink = 0.5f + 0.5f * std::cos(Phase(f, 4));
+  const float open = anim::Blink(f, kFrames, 0.5f, 0.25f);
+  const float swell = anim::Swell(f, kFrames, 0.1f);
   for (int i = 0; i < 6; ++i) {
-    float a = Phase(i, 6) + kPi / 6.0f;
+    float a = Phase(i, 6) + kPi / 6.0f + 0.22f * std::sin(anim::Turn(f, kFrames) + kPi * static_cast<float>(i % 2));
     Limb(&r, 32, 36, 5.0f, 32 + 22 * std::cos(a), 36 + 22 * std::sin(a), 2.0f, 4.0f, kChitin);
   }
-  Dome(&r, 32, 36, 16.0f, 16.0f, 9.0f, kGunmetal, 0.0f, 2.0f);
+  Dome(&r, 32, 36, 16.0f * swell, 16.0f * swell, 9.0f, kGunmetal, 0.0f, 2.0f);
   Limb(&r, 32, 6, 3.5f, 32, 30, 4.5f, 5.0f, kBrass, 8.0f);
   Dome(&r, 32, 38, 7.0f, 7.0f, 4.0f, kFlesh, 8.0f);
-  Glow(&r, 32, 38, 6.0f, Rgb{255, 60, 60}, 0.4f + 1.0f * blink);
+  // The lid: chitin closing over the eye from above.
+  if (open < 1.0f) Dome(&r, 32, 38 - 7.0f * open, 7.5f, 7.5f * (1.0f - open) + 0.5f, 4.5f, kChitin, 8.5f);
+  Glow(&r, 32, 38, 6.0f, Rgb{255, 60, 60}, (0.3f + 1.1f * anim::Breath(f, kFrames)) * open);
   RenderRelief(r, sheet, c.x, c.y);
+  anim::AddGlow(sheet, c, 32, 28.0f - 6.0f * static_cast<float>(f), 7.0f, Rgb{255, 90, 60}, 0.6f);
 }
 
 void PaintSnake(PixelImage* sheet, CellRect c, int f) {
@@ -65,17 +73,30 @@ void PaintSnake(PixelImage* sheet, CellRect c, int f) {
 }
 
 void PaintHoverGunner(PixelImage* sheet, CellRect c, int f) {
+  // Hovers on two jets that sputter under its pods; the body breathes, the twin barrels
+  // recoil in turn and the eye between them throbs.
+  constexpr int kFrames = 4;
+  // The two jets surge out of step, with a sputter on top.
+  auto jet = [&](float s) {
+    return 0.5f * anim::Breath(f, kFrames, s > 0 ? 0.0f : 0.5f) + 0.5f * anim::Flicker(f, kFrames, s > 0 ? 1201u : 1202u, 0.0f);
+  };
+  for (float s : {-1.0f, 1.0f})
+    anim::PaintExhaust(sheet, c, 32 + s * 18, 45.0f, kPi / 2.0f, 13.0f, 5.0f, jet(s),
+                       1210u + static_cast<uint32_t>(f) * 2u + (s > 0 ? 1u : 0u));
   Relief r = NewRelief(c.w, c.h);
-  const float jet = 0.5f + 0.5f * std::cos(Phase(f, 4) * 2.0f);
+  const float swell = anim::Swell(f, kFrames, 0.12f);
   for (float s : {-1.0f, 1.0f}) {
     Dome(&r, 32 + s * 18, 40, 8.0f, 9.0f, 6.0f, kGunmetal);
-    Glow(&r, 32 + s * 18, 44, 5.0f, kOrange, 0.6f + 0.8f * jet);
+    Glow(&r, 32 + s * 18, 44, 5.0f, kOrange, 0.4f + 1.0f * jet(s));
   }
-  Dome(&r, 32, 34, 15.0f, 17.0f, 10.0f, kBruise, 0.0f, 3.0f);
+  Dome(&r, 32, 34, 15.0f * swell, 17.0f * swell, 10.0f, kBruise, 0.0f, 3.0f);
   Bumps(&r, kBruise, 1.2f, 3.0f, 321);
-  for (float s : {-1.0f, 1.0f}) Limb(&r, 32 + s * 5, 6, 2.8f, 32 + s * 5, 28, 3.5f, 4.0f, kBrass, 8.0f);
+  for (float s : {-1.0f, 1.0f}) {
+    const float recoil = 4.0f * anim::Chase(f, kFrames, s > 0 ? 0 : 2, kFrames);
+    Limb(&r, 32 + s * 5, 6 + recoil, 2.8f, 32 + s * 5, 28, 3.5f, 4.0f, kBrass, 8.0f);
+  }
   Dome(&r, 32, 38, 6.0f, 5.0f, 3.0f, kTeal, 9.0f);
-  Glow(&r, 32, 38, 5.0f, Rgb{255, 90, 200}, 0.9f);
+  Glow(&r, 32, 38, 5.0f, Rgb{255, 90, 200}, 0.4f + 0.9f * anim::Pulse(f, kFrames, 0.0f, 2.0f));
   RenderRelief(r, sheet, c.x, c.y);
 }
 

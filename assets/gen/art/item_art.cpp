@@ -3,6 +3,7 @@
 // the bonus levels 0..7 (bonus.bmp), each level more menacing than the last.
 #include <cmath>
 
+#include "art/anim_channels.h"
 #include "art/art_paint.h"
 #include "art/item_shapes.h"
 
@@ -10,31 +11,70 @@ namespace {
 
 using namespace art;
 
-// The collected frames: a ring that widens and thins, with sparks flying off it, from
-// white-hot to the item's colour. Items are drawn opaque, so the burst shrinks to fine
-// lines instead of fading.
+// Light painted for an opaque sprite: fn gives light (colour times strength) per point,
+// averaged over ss x ss samples; the light is laid on black, and where it is fainter than
+// `floor` on its brightest channel the pixel stays the colour key. So the glow falls off
+// over the dark field as it would drawn additively, and ends before it could show as a
+// dark smudge.
+void ShadeLightKeyed(PixelImage* img, CellRect cell, const GlowFn& fn, float floor, int ss = 4) {
+  const float inv = 1.0f / static_cast<float>(ss);
+  const float norm = 1.0f / static_cast<float>(ss * ss);
+  for (int y = 0; y < cell.h; ++y)
+    for (int x = 0; x < cell.w; ++x) {
+      Rgb sum{};
+      for (int j = 0; j < ss; ++j)
+        for (int i = 0; i < ss; ++i)
+          sum = Added(sum, fn(static_cast<float>(x) + (static_cast<float>(i) + 0.5f) * inv,
+                              static_cast<float>(y) + (static_cast<float>(j) + 0.5f) * inv));
+      sum = Scaled(sum, norm);
+      if (std::max({sum.r, sum.g, sum.b}) < floor) continue;
+      SetPixel(img, cell.x + x, cell.y + y, Opaque(sum));
+    }
+}
+
+float Gauss(float d, float sigma) { return std::exp(-0.5f * (d * d) / (sigma * sigma)); }
+
+// The collected frames, t 0..1 over them: a flash that opens into a ring of light. The ring
+// widens quickly and slows, its bright core line thins and cools from white-hot to the
+// item's colour, a soft glow falls off either side of it, and short sparks fly ahead of it.
+// Items are drawn opaque, so the light is laid on black and dims instead of fading.
 void PaintBurst(PixelImage* sheet, CellRect c, float t, Rgb inner, Rgb outer, int rays) {
   const float cx = static_cast<float>(c.w) * 0.5f, cy = static_cast<float>(c.h) * 0.5f;
   const float size = static_cast<float>(c.w) / 64.0f;
-  const float radius = (8.0f + 18.0f * t) * size;
-  const float width = std::max(1.3f, (3.5f - 2.4f * t) * size);
-  const float spark = std::max(1.4f, (4.5f - 3.0f * t) * size);
-  const Rgb col = Mix(inner, outer, Clamp01(t * 1.3f));
-  ShadeSolid(sheet, c, [&](float x, float y) {
-    float dx = x - cx, dy = y - cy;
-    float d = std::sqrt(dx * dx + dy * dy);
-    float ring = 1.0f - Smooth(width * 0.5f - 0.5f, width * 0.5f + 0.5f, std::fabs(d - radius));
-    float best = 0.0f;
-    for (int i = 0; i < rays; ++i) {
-      float a = 2.0f * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(rays);
-      float sx = cx + std::cos(a) * radius * 1.25f, sy = cy + std::sin(a) * radius * 1.25f;
-      float m = std::fabs(x - sx) + std::fabs(y - sy);  // a small diamond
-      best = std::max(best, 1.0f - Smooth(spark - 0.5f, spark + 0.5f, m));
+  const float ease = 1.0f - (1.0f - t) * (1.0f - t);
+  const float radius = (7.0f + 19.0f * ease) * size;
+  const float coreSigma = std::max(0.45f, (0.9f - 0.35f * t) * size);
+  const float glowSigma = std::max(0.9f, (2.2f + 1.2f * t) * size);
+  const float fade = 1.0f - 0.6f * std::pow(t, 1.4f);
+  const Rgb coreCol = Mix(Rgb{255, 255, 250}, Mix(inner, outer, 0.35f), Clamp01(t * 1.2f));
+  const Rgb glowCol = Mix(outer, Scaled(outer, 0.7f), t);
+  const float flash = Clamp01(1.0f - t * 4.0f), flashR = (6.0f - 8.0f * t) * size;
+  const float sparkIn = radius + 1.5f * size, sparkLen = (3.0f + 5.0f * (1.0f - t)) * size;
+  ShadeLightKeyed(sheet, c, [&](float x, float y) {
+    const float dx = x - cx, dy = y - cy;
+    const float d = std::sqrt(dx * dx + dy * dy);
+    const float off = d - radius;
+    float core = Gauss(off, coreSigma), glow = 0.6f * Gauss(off, glowSigma);
+    // The flash of the pickup, gone after the first frames.
+    if (flash > 0.0f) {
+      core = std::max(core, flash * Gauss(d, flashR * 0.45f));
+      glow += 0.5f * flash * Gauss(d, flashR);
     }
-    float core = t < 0.3f ? 1.0f - Smooth((7.0f - 20.0f * t) * size, (8.0f - 20.0f * t) * size, d) : 0.0f;
-    float a = std::max({ring, best, core});
-    return Rgba{core > 0.5f ? inner : col, a};
-  }, true);
+    // Sparks: short radial streaks just outside the ring, thinning toward their tips.
+    float spark = 0.0f;
+    const float a = std::atan2(dy, dx);
+    for (int i = 0; i < rays; ++i) {
+      const float ra = 2.0f * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(rays);
+      const float across = d * std::sin(a - ra), along = d * std::cos(a - ra) - sparkIn;
+      if (along < -1.0f || along > sparkLen + 1.0f) continue;
+      const float k = Clamp01(1.0f - along / sparkLen);
+      spark = std::max(spark, k * Gauss(across, std::max(0.45f, 0.8f * size * k)) * Smooth(-1.0f, 0.5f, along));
+    }
+    spark *= 1.0f - t;
+    Rgb light = Added(Scaled(coreCol, core), Scaled(glowCol, glow));
+    light = Added(light, Scaled(Mix(coreCol, glowCol, 0.4f), spark));
+    return Scaled(light, fade);
+  }, 14.0f);
 }
 
 }  // namespace
@@ -47,36 +87,107 @@ namespace {
 
 float Phase(int f, int frames) { return 2.0f * kPi * static_cast<float>(f) / static_cast<float>(frames); }
 
-// A letter in white with a dark edge, so it reads on the glowing core at a glance.
-void PaintLetter(PixelImage* sheet, CellRect c, const UnifontSet& font, const std::string& text,
-                 float scale, Rgb colour) {
-  Mask m = TextStrokes(font, c.w, c.h, text, static_cast<float>(c.w) * 0.5f,
-                       static_cast<float>(c.h) * 0.5f + 1.0f, scale, scale, scale * 0.55f, 1.0f);
-  Mask edge = MaskGrow(m, 1.5f, 0.4f);
-  PaintMask(sheet, edge, c.x, c.y, Rgb{70, 20, 0}, 1.0f);
-  PaintMask(sheet, m, c.x, c.y, colour, 1.0f);
+// Bilinear read of a mask at a point in its pixel units (pixel centres at .5).
+float MaskAtPoint(const Mask& m, float x, float y) {
+  x -= 0.5f;
+  y -= 0.5f;
+  const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+  const float fx = x - static_cast<float>(ix), fy = y - static_cast<float>(iy);
+  return Lerp(Lerp(m.At(ix, iy), m.At(ix + 1, iy), fx), Lerp(m.At(ix, iy + 1), m.At(ix + 1, iy + 1), fx), fy);
 }
 
 }  // namespace
 
 void PaintPowerUp(PixelImage* sheet, CellRect c, int f, const UnifontSet& font) {
-  const float pulse = 0.5f + 0.5f * std::cos(Phase(f, 8));
-  // A brass cage around a glowing orange core; the core breathes, a glint runs round.
-  Relief r = NewRelief(c.w, c.h);
-  for (int i = 0; i < 4; ++i) {
-    float a = Phase(i, 4) + kPi / 4.0f;
-    Limb(&r, 32 + 21 * std::cos(a), 32 + 21 * std::sin(a), 4.5f, 32 + 13 * std::cos(a),
-         32 + 13 * std::sin(a), 2.5f, 4.0f, kBrass, 6.0f);
-  }
-  Dome(&r, 32, 32, 22.0f, 22.0f, 6.0f, kGunmetal);
-  Dome(&r, 32, 32, 17.0f, 17.0f, 10.0f, kFlesh, 2.0f);
-  Glow(&r, 32, 32, 17.0f, kOrange, 0.5f + 0.5f * pulse);
-  Glow(&r, 32, 32, 10.0f, Rgb{255, 200, 80}, 0.4f + 0.5f * pulse);
-  float ga = Phase(f, 8) - kPi * 0.75f;
-  Dome(&r, 32 + 19.5f * std::cos(ga), 32 + 19.5f * std::sin(ga), 3.0f, 3.0f, 2.0f, kTeal, 7.0f);
-  Glow(&r, 32 + 19.5f * std::cos(ga), 32 + 19.5f * std::sin(ga), 3.5f, kTealGlow, 1.2f);
-  RenderRelief(r, sheet, c.x, c.y);
-  PaintLetter(sheet, c, font, "P", 2.2f, Rgb{255, 255, 235});
+  // A lacquered capsule lying across the cell, brass-capped, that rolls about its long axis
+  // while it falls: the letter P on either face comes over the top, rolls down the front
+  // and under, the cream straps between the letters follow, and the rivets of the brass
+  // bands and the raised straps catch the light as they pass under it. The design repeats
+  // after half a turn, so the eight frames make half a turn in even steps; frame 0 shows a
+  // letter square on (the manual page uses it).
+  constexpr int kFrames = 8;
+  // The round body's radius, half its straight part, and how far the rounded caps reach.
+  constexpr float kRadius = 15.0f, kHalf = 16.0f, kCap = 10.0f;
+  const float cx = static_cast<float>(c.w) * 0.5f, cy = static_cast<float>(c.h) * 0.5f;
+  const float turn = anim::Turn(f, kFrames, 0.5f);
+  // The letter, laid flat: u along the axis, s round the body (arc length).
+  constexpr int kLetterCell = 40;
+  const float half = static_cast<float>(kLetterCell) * 0.5f;
+  const Mask letter = TextStrokes(font, kLetterCell, kLetterCell, "P", half, half + 1.0f, 2.0f, 2.1f, 1.3f, 1.0f);
+  const Mask letterEdge = MaskGrow(letter, 1.4f, 0.4f);
+  const float lx = -0.3f, ly = -0.75f, lz = 0.5f;  // light from above, a little to the left
+  const float ln = std::sqrt(lx * lx + ly * ly + lz * lz);
+  const Material& brass = MaterialOf(kBrass);
+  const Rgb lacquerDark{70, 8, 10}, lacquer{210, 40, 28}, lacquerLight{255, 120, 80};
+  const Rgb cream{255, 244, 214}, edge{60, 14, 6};
+  ShadeSolid(sheet, c, [&](float x, float y) {
+    const float dx = x - cx, dy = y - cy;
+    // Which part of the capsule the ray meets, and its normal there.
+    const float ex = dx > kHalf ? dx - kHalf : dx < -kHalf ? dx + kHalf : 0.0f;
+    const float t = (ex * ex) / (kCap * kCap) + (dy * dy) / (kRadius * kRadius);
+    if (t > 1.0f) return Rgba{kOutline, 0.0f};
+    const float nz = kRadius * std::sqrt(1.0f - t);
+    float nx = ex * kRadius / (kCap * kCap), ny = dy / kRadius, nzn = nz / kRadius;
+    // Where on the turning skin: theta round the axis (0 faces us when turn is 0).
+    const float theta = std::atan2(dy, nz) - turn;
+    const float wrapped = std::remainder(theta, kPi);  // the two faces look alike
+    const float acrossStrap = std::fabs(std::remainder(theta + kPi * 0.5f, kPi));
+    Rgb dark = lacquerDark, mid = lacquer, light = lacquerLight;
+    float shine = 0.85f, sharp = 14.0f;
+    const float band = std::fabs(dx);
+    if (band > kHalf + 1.0f) {
+      // The brass caps.
+      dark = brass.dark, mid = brass.mid, light = brass.light;
+      shine = 0.9f, sharp = 18.0f;
+    } else if (band > kHalf - 3.0f) {
+      // A gunmetal band at each seam, with rivets that go round with the body.
+      const Material& gun = MaterialOf(kGunmetal);
+      dark = gun.dark, mid = gun.mid, light = gun.light;
+      shine = 0.6f, sharp = 24.0f;
+      const float rivetS = std::remainder(theta, kPi / 3.0f) * kRadius;
+      const float rivetU = band - (kHalf - 1.5f);
+      const float d2 = rivetS * rivetS + rivetU * rivetU;
+      if (d2 < 1.6f * 1.6f) {
+        // A small dome: its own normal, tilted toward its centre's offsets.
+        dark = brass.dark, mid = brass.mid, light = brass.light;
+        shine = 1.0f, sharp = 14.0f;
+        nx += 0.45f * rivetU / 1.6f * (dx > 0 ? 1.0f : -1.0f);
+        ny += 0.45f * rivetS / 1.6f * nzn;
+      }
+    } else if (acrossStrap * kRadius < 2.2f) {
+      // The raised cream straps between the letters: rounded across, so they glint.
+      dark = Rgb{120, 96, 70}, mid = Rgb{232, 214, 178}, light = cream;
+      shine = 0.8f, sharp = 20.0f;
+      const float k = std::remainder(theta + kPi * 0.5f, kPi) * kRadius / 2.2f;
+      ny += 0.5f * k * nzn;
+      nzn -= 0.5f * k * ny / kRadius;
+    }
+    const float nn = std::sqrt(nx * nx + ny * ny + nzn * nzn);
+    nx /= nn, ny /= nn, nzn /= nn;
+    const float diffuse = Clamp01((nx * lx + ny * ly + nzn * lz) / ln);
+    // Blinn highlight toward a viewer straight in front.
+    const float hx = lx / ln, hy = ly / ln, hz = lz / ln + 1.0f;
+    const float hn = std::sqrt(hx * hx + hy * hy + hz * hz);
+    const float spec = std::pow(Clamp01((nx * hx + ny * hy + nzn * hz) / hn), sharp) * shine;
+    Rgb col = diffuse < 0.5f ? Mix(dark, mid, diffuse * 2.0f) : Mix(mid, light, (diffuse - 0.5f) * 2.0f);
+    if (band <= kHalf - 3.0f) {
+      // The letter on the lacquer, matt enamel: less of the highlight on it.
+      const float su = dx + half, ss = wrapped * kRadius + half;
+      const float ink = MaskAtPoint(letter, su, ss), rim = MaskAtPoint(letterEdge, su, ss);
+      // The letter is enamel raised on the lacquer: its bevels take the light from their
+      // own side, so the strokes flash as they roll through the highlight.
+      const float gu = MaskAtPoint(letter, su + 0.7f, ss) - MaskAtPoint(letter, su - 0.7f, ss);
+      const float gs = MaskAtPoint(letter, su, ss + 0.7f) - MaskAtPoint(letter, su, ss - 0.7f);
+      const float bevel = Clamp01((-gu * lx - gs * (ly * nzn - lz * ny)) / ln);
+      const float lit = 0.72f + 0.28f * diffuse + 0.35f * bevel;
+      col = Mix(col, Scaled(edge, lit), Clamp01(rim));
+      col = Mix(col, Scaled(cream, lit), Clamp01(ink));
+    }
+    // Toward the limb the body turns away and darkens.
+    col = Scaled(col, 0.55f + 0.45f * Smooth(0.0f, 0.6f, nz / kRadius));
+    col = Added(col, Scaled(Rgb{255, 245, 225}, spec));
+    return Rgba{col, 1.0f};
+  }, true);
 }
 
 void BuildMeat(Relief* r, float cx, float cy, float s, float sheen) {
