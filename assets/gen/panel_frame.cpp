@@ -41,10 +41,13 @@ struct Relief {
   std::vector<uint8_t> material =
       std::vector<uint8_t>(static_cast<size_t>(kPanelW) * kPanelH, kPlate);
 
-  // Raises part of the relief with its own material wherever it ends up on top.
+  // Raises part of the relief with its own material wherever it ends up on top. A part is
+  // there only where it has some height: even a trace of one would claim the pixel for its
+  // material at its full base height.
+  static constexpr float kNothing = 1e-3f;
   void Add(const Mask& part, float base, Material m) {
     for (size_t i = 0; i < part.v.size(); ++i) {
-      if (part.v[i] <= 0.0f) continue;
+      if (part.v[i] <= kNothing) continue;
       float h = base + part.v[i];
       if (h >= height.v[i]) {
         height.v[i] = h;
@@ -149,7 +152,13 @@ void BuildEmblem(Relief* r) {
   Mask pupil = NewMask(kPanelW, kPanelH);
   MaskEllipse(&pupil, cx, cy, 2.2f, 8.0f);
   pupil = MaskBlur(pupil, 1);
-  for (size_t i = 0; i < e.v.size(); ++i) e.v[i] = std::max(e.v[i] - pupil.v[i] * 4.0f, 0.0f);
+  // The blur's running sums leave crumbs of rounding (a millionth, either sign) down the
+  // columns below the pupil; cut only where the pupil really is, or those crumbs would raise
+  // specks of the emblem's bone all the way down the well.
+  for (size_t i = 0; i < e.v.size(); ++i) {
+    const float cut = pupil.v[i] > 1e-3f ? pupil.v[i] * 4.0f : 0.0f;
+    e.v[i] = std::max(e.v[i] - cut, 0.0f);
+  }
   r->Add(e, 0.2f, kTrace);
 }
 

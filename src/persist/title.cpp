@@ -29,6 +29,8 @@ struct TitleImages {
   int sheet;
   int itemBase[kTitleItems];
   int itemGlow[kTitleItems];
+  int halfBase[kTitleItems];  // the items at half size, filtered down in the sheet
+  int halfGlow[kTitleItems];
   int logoBase;
   int logoGlow;
 };
@@ -59,6 +61,10 @@ void LoadTitleImages(TitleImages* images) {
     images->itemBase[k] = CutCell(layout, images->sheet, name);
     std::snprintf(name, sizeof name, "glow %d", k);
     images->itemGlow[k] = CutCell(layout, images->sheet, name);
+    std::snprintf(name, sizeof name, "half base %d", k);
+    images->halfBase[k] = CutCell(layout, images->sheet, name);
+    std::snprintf(name, sizeof name, "half glow %d", k);
+    images->halfGlow[k] = CutCell(layout, images->sheet, name);
   }
   images->logoBase = CutCell(layout, images->sheet, "logo base");
   images->logoGlow = CutCell(layout, images->sheet, "logo glow");
@@ -68,6 +74,8 @@ void DeleteTitleImages(const TitleImages& images) {
   for (int k = 0; k < kTitleItems; ++k) {
     DeleteImage(images.itemBase[k]);
     DeleteImage(images.itemGlow[k]);
+    DeleteImage(images.halfBase[k]);
+    DeleteImage(images.halfGlow[k]);
   }
   DeleteImage(images.logoBase);
   DeleteImage(images.logoGlow);
@@ -97,7 +105,9 @@ void DrawTitle(const TitleImages& images, int cursor, TitlePulse* pulse) {
   DrawGlowAndBase(images.logoGlow, images.logoBase, 160, 96, 1.0, pulse->strength);
   for (int k = 0; k < kTitleItems; ++k) {
     if (k == cursor) continue;
-    DrawGlowAndBase(images.itemGlow[k], images.itemBase[k], 128, 256 + 32 * k, 0.5, 128);
+    // At half size, from the cells made for it: the full cells squeezed by the draw would
+    // show only every other row and column of the lettering.
+    DrawGlowAndBase(images.halfGlow[k], images.halfBase[k], 128, 256 + 32 * k, 1.0, 128);
   }
   pulse->phase = (pulse->phase + 1) % 16;
   pulse->strength = 255 - pulse->phase;

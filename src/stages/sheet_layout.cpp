@@ -180,6 +180,15 @@ constexpr PictureCell kMenuTitleCells[] = {
     {"glow 3", {256, 192, 256, 64}}, {"glow 4", {256, 256, 256, 64}},
     {"glow 5", {256, 320, 256, 64}}, {"glow 6", {256, 384, 256, 64}},
     {"logo base", {0, 512, 320, 128}}, {"logo glow", {0, 640, 320, 128}},
+    // The items the cursor is not on, at the half size the title shows them, filtered down
+    // from the full cells (in the room the cells above leave free).
+    {"half base 0", {320, 512, 128, 32}}, {"half base 1", {320, 544, 128, 32}},
+    {"half base 2", {320, 576, 128, 32}}, {"half base 3", {320, 608, 128, 32}},
+    {"half base 4", {320, 640, 128, 32}}, {"half base 5", {320, 672, 128, 32}},
+    {"half base 6", {320, 704, 128, 32}}, {"half glow 0", {0, 448, 128, 32}},
+    {"half glow 1", {128, 448, 128, 32}}, {"half glow 2", {256, 448, 128, 32}},
+    {"half glow 3", {384, 448, 128, 32}}, {"half glow 4", {0, 480, 128, 32}},
+    {"half glow 5", {128, 480, 128, 32}}, {"half glow 6", {256, 480, 128, 32}},
 };
 
 constexpr PictureCell kStageNameCells[] = {
