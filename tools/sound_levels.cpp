@@ -4,8 +4,17 @@
 // and how alike in colour the effects are that must never be mistaken for one another.
 // All levels are as the files hold them and, in brackets, at the default volume settings.
 //
+// With --mix it listens instead: a stretch of play in the test range (a stage tune with the
+// effects at the rates the game plays them, tests/assets/sound_mix.h) mixed by the kit's
+// mixer, written as the audio device would hear it to a WAV file, and judged: the peak and
+// how often the output stage limits, each effect's margin over the music in its own octave,
+// and the music's level against the shots. --from starts the tune that many seconds before.
+//
 // Usage: sound_levels PROGRAM_FOLDER
+//        sound_levels --mix PROGRAM_FOLDER [--tune ID] [--from S] [--seconds N] [--wav FILE]
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +24,7 @@
 #include <vector>
 
 #include "../tests/assets/sound_measure.h"
+#include "../tests/assets/sound_mix.h"
 #include "platform/sound_decode.h"
 
 namespace {
@@ -28,11 +38,91 @@ std::vector<uint8_t> ReadAll(const std::filesystem::path& path) {
 double VolumeDb(int volume) { return 10.0 / (20.0 * std::log10(2.0)) * 20.0 * std::log10(volume / 255.0); }
 const double kEffectDb = VolumeDb(96), kMusicDb = VolumeDb(128);
 
+// 16-bit stereo PCM at the mix rate.
+bool WriteWav(const std::string& path, const std::vector<float>& stereo) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  auto u32 = [&](uint32_t v) {
+    uint8_t b[4] = {uint8_t(v), uint8_t(v >> 8), uint8_t(v >> 16), uint8_t(v >> 24)};
+    std::fwrite(b, 1, 4, f);
+  };
+  auto u16 = [&](uint16_t v) {
+    uint8_t b[2] = {uint8_t(v), uint8_t(v >> 8)};
+    std::fwrite(b, 1, 2, f);
+  };
+  const uint32_t bytes = uint32_t(stereo.size() * 2);
+  std::fwrite("RIFF", 1, 4, f);
+  u32(36 + bytes);
+  std::fwrite("WAVEfmt ", 1, 8, f);
+  u32(16);
+  u16(1);
+  u16(2);
+  u32(measure::kRate);
+  u32(measure::kRate * 4);
+  u16(4);
+  u16(16);
+  std::fwrite("data", 1, 4, f);
+  u32(bytes);
+  for (float v : stereo) {
+    long s = std::lrint(std::clamp(v, -1.0f, 32767.0f / 32768.0f) * 32768.0f);
+    u16(uint16_t(int16_t(s)));
+  }
+  return std::fclose(f) == 0;
+}
+
+int Mix(int argc, char** argv) {
+  std::string folder, wav;
+  int tune = 0;
+  double seconds = 60, from = 0;
+  for (int i = 2; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--tune" && i + 1 < argc) tune = std::atoi(argv[++i]);
+    else if (a == "--seconds" && i + 1 < argc) seconds = std::atof(argv[++i]);
+    else if (a == "--from" && i + 1 < argc) from = std::atof(argv[++i]);
+    else if (a == "--wav" && i + 1 < argc) wav = argv[++i];
+    else if (folder.empty()) folder = a;
+    else return 2;
+  }
+  if (folder.empty() || seconds <= 0) return 2;
+  mixplan::Plan plan = mixplan::TestRangePlan(int(seconds / mixplan::kFrameSeconds));
+  plan.musicLeadIn = int(from / mixplan::kFrameSeconds);
+  const mixplan::Report r = mixplan::Measure(folder, tune, plan);
+  std::printf("mix of tune %d from %.1f s, %.1f s, %zu effect plays, at the default volumes\n",
+              tune, plan.musicLeadIn * mixplan::kFrameSeconds, plan.frames * mixplan::kFrameSeconds,
+              plan.cues.size());
+  std::printf("peak %.1f dBFS; over 0.75 (the output stage limits) %.3f %% of samples\n",
+              r.peakDb, 100.0 * r.limitedShare);
+  std::printf("while firing: music %.1f dB, shots %.1f dB (music %+.1f dB over them)\n\n",
+              r.musicDb, r.shotsDb, r.musicDb - r.shotsDb);
+  std::printf("%-10s %5s %7s %13s %9s %9s\n", "effect", "plays", "loud50", "octave (Hz)",
+              "worst", "median");
+  for (const mixplan::EffectReport& e : r.effects)
+    std::printf("%-10s %5d %7.1f %6.0f-%-6.0f %+9.1f %+9.1f\n", e.name.c_str(), e.plays, e.loudDb,
+                e.bandLowHz, e.bandHighHz, e.worstMarginDb, e.medianMarginDb);
+  if (!wav.empty()) {
+    std::vector<float> device =
+        mixplan::Render(folder, tune, plan, mixplan::Part::kAll, -1, /*asDevice=*/true);
+    if (!WriteWav(wav, device)) {
+      std::fprintf(stderr, "sound_levels: cannot write %s\n", wav.c_str());
+      return 1;
+    }
+    std::printf("\nwritten to %s\n", wav.c_str());
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 3 && std::string(argv[1]) == "--mix") {
+    int rc = Mix(argc, argv);
+    if (rc == 2)
+      std::fprintf(stderr, "usage: sound_levels --mix PROGRAM_FOLDER [--tune ID] [--from S] [--seconds N] [--wav FILE]\n");
+    return rc;
+  }
   if (argc != 2) {
-    std::fprintf(stderr, "usage: sound_levels PROGRAM_FOLDER\n");
+    std::fprintf(stderr, "usage: sound_levels PROGRAM_FOLDER\n"
+                         "       sound_levels --mix PROGRAM_FOLDER [--tune ID] [--from S] [--seconds N] [--wav FILE]\n");
     return 2;
   }
   const std::filesystem::path folder = std::filesystem::path(argv[1]) / "sound";

@@ -27,16 +27,16 @@ std::vector<float> LoadEffect(const std::string& name) {
   return s;
 }
 
-// The music averages about -15 dBFS. What plays all the time sits just under it; what the
+// The stage tunes average -17.5 dBFS. What plays all the time sits about at it; what the
 // player must not miss sits over it; the ship's death is the loudest thing in the game.
 struct Loudness {
   const char* name;
   double loudDb;
 } const kLoudness[] = {
-    {"wav_shot", -18},      {"wav_hit", -19},       {"wav_guard", -17},
+    {"wav_shot", -19.5},      {"wav_hit", -17},       {"wav_guard", -17},
     {"wav_get1", -14},      {"wav_powerup", -13},   {"wav_extend", -12},
-    {"wav_bom1", -15},      {"wav_bom2", -13},      {"wav_bom3", -11},
-    {"wav_bom4", -10},      {"wav_bom5", -9},       {"wav_bomjiki", -8},
+    {"wav_bom1", -15},      {"wav_bom2", -13},      {"wav_bom3", -10.5},
+    {"wav_bom4", -9.8},      {"wav_bom5", -8.5},       {"wav_bomjiki", -8},
     {"wav_前兆大爆発", -10}, {"wav_前兆必殺", -10},  {"wav_地震", -11},
     {"wav_地震長", -11},     {"wav_心音", -11},       {"wav_噴血", -14},
     {"wav_ドア開く", -13},   {"wav_エレベータ", -16}, {"wav_敵ショット_マシンガン", -20},

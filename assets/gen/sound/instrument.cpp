@@ -150,23 +150,30 @@ void RenderSynth(const Instrument& in, const NoteEvent& e, double sps, uint32_t 
 }
 
 // The drum kit. Each piece is a recipe of sine sweeps, filtered noise and the metallic
-// cluster of square waves that analogue drum machines build their cymbals from.
+// cluster of square waves that analogue drum machines build their cymbals from; the kit's
+// settings move each recipe (tuning, click, tone against noise, colour, saturation) so that
+// every tune plays its own kit.
 void RenderDrum(const Instrument& in, int piece, float velocity, uint32_t seed,
                 std::vector<float>* out) {
   static const double kMetal[6] = {1.0, 1.3420, 1.2312, 1.6532, 1.9523, 2.1523};
+  // A struck steel plate: partials that share no harmonic series.
+  static const double kClang[3] = {1.0, 1.47, 2.09};
   const char letter = kDrumLetters[piece];
   double seconds = 0.5, pan = 0.0;
   switch (letter) {
-    case 'k': seconds = in.kickDecay * 3; break;
-    case 's': case 'p': seconds = 0.5; pan = -0.05; break;
+    case 'k': seconds = std::max(0.15, in.kickDecay * 3); break;
+    case 's': case 'p':
+      seconds = std::max(0.5, std::max(in.snareDecay, in.snareRing > 0 ? 0.2 : 0.0) * 4);
+      pan = -0.05;
+      break;
     case 'h': seconds = in.hatDecay * 6; pan = 0.3; break;
     case 'o': seconds = in.openHatDecay * 5; pan = 0.3; break;
     case 'c': seconds = in.crashDecay * 4; pan = -0.35; break;
     case 'r': seconds = 1.6; pan = 0.4; break;
-    case 't': seconds = 0.8; pan = 0.35; break;
-    case 'm': seconds = 0.7; pan = 0.0; break;
-    case 'T': seconds = 0.6; pan = -0.35; break;
-    case 'x': seconds = 0.1; pan = 0.15; break;
+    case 't': seconds = std::max(0.3, in.tomDecay * 3.6); pan = 0.35; break;
+    case 'm': seconds = std::max(0.3, in.tomDecay * 3.2); pan = 0.0; break;
+    case 'T': seconds = std::max(0.3, in.tomDecay * 2.8); pan = -0.35; break;
+    case 'x': seconds = std::max(0.1, in.rimDecay * 8); pan = 0.15; break;
     case 'z': seconds = 0.35; pan = -0.2; break;
   }
   const size_t total = size_t(seconds * kRate);
@@ -179,34 +186,46 @@ void RenderDrum(const Instrument& in, int piece, float velocity, uint32_t seed,
   PanGains(pan, &gl, &gr);
   const double tomHz = (letter == 't' ? 82 : letter == 'm' ? 116 : 165) * in.tomTune;
   switch (letter) {
-    case 's': hp.Set(900, 0.1); lp.Set(9000, 0.0); break;
-    case 'p': bp.Set(1150, 0.35); break;
-    case 'h': case 'o': hp.Set(7200, 0.2); break;
-    case 'c': hp.Set(4200, 0.1); break;
-    case 'r': hp.Set(5500, 0.3); break;
-    case 'x': bp.Set(1800, 0.5); break;
+    case 's': hp.Set(in.snareLow, 0.1); lp.Set(in.snareHigh, 0.0); break;
+    case 'p': bp.Set(in.clapHz, 0.35); break;
+    case 'h': case 'o': hp.Set(in.hatCut, in.hatRes); break;
+    case 'c': hp.Set(in.crashCut, 0.1); break;
+    case 'r': hp.Set(in.hatCut * 0.76, 0.3); break;
+    case 'x': bp.Set(in.rimHz * 1.06, 0.5); break;
+    case 'k': lp.Set(in.kickClickHz, 0.0); break;
     default: lp.Set(2500, 0.0); break;
   }
+  const double driveNorm = in.drive > 0 ? std::tanh(in.drive) : 1.0;
   for (size_t i = 0; i < total; ++i) {
     const double t = double(i) / kRate;
     const double click = std::min(1.0, t / 0.0008);  // never a hard first sample
     double v = 0.0;
     switch (letter) {
       case 'k': {
-        double f = in.kickEndHz + (in.kickHz - in.kickEndHz) * std::exp(-t / 0.035);
+        double f = in.kickEndHz + (in.kickHz - in.kickEndHz) * std::exp(-t / in.kickSweep);
         phase += f / kRate;
         double body = std::sin(2 * kPi * phase) * std::exp(-t / in.kickDecay);
         lp.Run(rng.Bipolar());
-        double snap = lp.low * std::exp(-t / 0.004) * 0.6;
-        v = std::tanh(1.6 * (body + snap)) / std::tanh(1.6);
+        double snap = lp.low * std::exp(-t / 0.004) * in.kickClick;
+        v = in.kickDrive > 0 ? std::tanh(in.kickDrive * (body + snap)) / std::tanh(in.kickDrive)
+                             : body + snap;
         break;
       }
       case 's': {
-        double body = 0.55 * std::sin(2 * kPi * 185 * t) * std::exp(-t / 0.05) +
-                      0.3 * std::sin(2 * kPi * 330 * t) * std::exp(-t / 0.035);
+        const double bodyHz = in.snareHz;
+        double body = in.snareTone *
+                      (0.55 * std::sin(2 * kPi * bodyHz * t) * std::exp(-t / in.snareToneDecay) +
+                       0.3 * std::sin(2 * kPi * bodyHz * 1.78 * t) *
+                           std::exp(-t / (0.7 * in.snareToneDecay)));
         hp.Run(rng.Bipolar());
         lp.Run(hp.high);
-        v = body + 0.9 * lp.low * std::exp(-t / in.snareDecay);
+        v = body + in.snareNoise * lp.low * std::exp(-t / in.snareDecay);
+        if (in.snareRing > 0) {
+          double ring = 0.0;
+          for (int k = 0; k < 3; ++k)
+            ring += std::sin(2 * kPi * in.snareRingHz * kClang[k] * t) / double(k + 1);
+          v += in.snareRing * 0.5 * ring * std::exp(-t / 0.18);
+        }
         break;
       }
       case 'p': {
@@ -221,11 +240,11 @@ void RenderDrum(const Instrument& in, int piece, float velocity, uint32_t seed,
         break;
       }
       case 'h': case 'o': case 'c': case 'r': {
-        double base = letter == 'r' ? 610 : letter == 'c' ? 380 : 420;
+        double base = letter == 'r' ? in.hatHz * 1.45 : letter == 'c' ? in.hatHz * 0.9 : in.hatHz;
         double m = 0.0;
-        for (int k = 0; k < 6; ++k) m += metal[k].Step(kSquare, base * kMetal[k] * in.tomTune);
-        double n = letter == 'c' ? 0.9 * rng.Bipolar() : 0.5 * rng.Bipolar();
-        hp.Run(float(m / 6.0 + n));
+        for (int k = 0; k < 6; ++k) m += metal[k].Step(kSquare, base * kMetal[k]);
+        double n = (letter == 'c' ? 0.9 : in.hatNoise) * rng.Bipolar();
+        hp.Run(float(in.hatMetal * m / 6.0 + n));
         double decay = letter == 'h' ? in.hatDecay : letter == 'o' ? in.openHatDecay
                      : letter == 'c' ? in.crashDecay : 0.55;
         v = 1.4 * hp.high * std::exp(-t / decay);
@@ -233,15 +252,16 @@ void RenderDrum(const Instrument& in, int piece, float velocity, uint32_t seed,
         break;
       }
       case 't': case 'm': case 'T': {
-        double f = tomHz * (1.0 + 0.6 * std::exp(-t / 0.04));
+        double f = tomHz * (1.0 + in.tomSweep * std::exp(-t / 0.04));
         phase += f / kRate;
         lp.Run(rng.Bipolar());
-        v = std::sin(2 * kPi * phase) * std::exp(-t / 0.22) + 0.3 * lp.low * std::exp(-t / 0.02);
+        v = std::sin(2 * kPi * phase) * std::exp(-t / in.tomDecay) +
+            0.3 * lp.low * std::exp(-t / 0.02);
         break;
       }
       case 'x': {
-        bp.Run(tone.Step(kSquare, 1700) * 0.5f + rng.Bipolar());
-        v = 1.5 * bp.band * std::exp(-t / 0.012);
+        bp.Run(tone.Step(kSquare, in.rimHz) * 0.5f + rng.Bipolar());
+        v = 1.5 * bp.band * std::exp(-t / in.rimDecay);
         break;
       }
       case 'z': {
@@ -251,6 +271,7 @@ void RenderDrum(const Instrument& in, int piece, float velocity, uint32_t seed,
         break;
       }
     }
+    if (in.drive > 0) v = std::tanh(in.drive * v) / driveNorm;
     // The last few milliseconds fade so a piece never stops on a step.
     double end = std::min(1.0, double(total - i) / (0.004 * kRate));
     float s = float(v * click * end * velocity * Db(in.gainDb));
@@ -259,21 +280,109 @@ void RenderDrum(const Instrument& in, int piece, float velocity, uint32_t seed,
   }
 }
 
+// The kit's room: six damped combs a side and two all-passes, all scaled with the room's
+// size, fed after a short pre-delay. Small and damp it is a padded booth; large and bright
+// it is a hall of stone or ice.
+struct KitRoom {
+  std::vector<DelayLine> combs[2], passes[2];
+  std::vector<float> store[2];
+  DelayLine pre;
+  float feedback, damp;
+
+  explicit KitRoom(const Instrument& kit)
+      : pre(size_t(std::max(1.0, kit.roomDelay * kRate))) {
+    static const int kCombs[6] = {557, 617, 691, 751, 811, 877};
+    static const int kPasses[2] = {225, 341};
+    const double scale = 0.5 + 1.5 * std::clamp(kit.roomSize, 0.0, 1.0);
+    for (int side = 0; side < 2; ++side) {
+      for (int n : kCombs) combs[side].emplace_back(size_t((n + side * 19) * scale));
+      for (int n : kPasses) passes[side].emplace_back(size_t((n + side * 19) * scale));
+      store[side].assign(6, 0.0f);
+    }
+    feedback = float(0.55 + 0.33 * std::clamp(kit.roomSize, 0.0, 1.0));
+    damp = float(0.6 * std::clamp(kit.roomDamp, 0.0, 1.0));
+  }
+  void Run(float x, float* left, float* right) {
+    pre.Write(x);
+    const float in = pre.Read() * 0.11f;
+    float out[2] = {0, 0};
+    for (int side = 0; side < 2; ++side) {
+      for (size_t c = 0; c < 6; ++c) {
+        DelayLine& line = combs[side][c];
+        float y = line.Read();
+        store[side][c] = y * (1 - damp) + store[side][c] * damp;
+        line.Write(in + store[side][c] * feedback);
+        out[side] += y;
+      }
+      for (DelayLine& a : passes[side]) {
+        float b = a.Read();
+        a.Write(out[side] + b * 0.5f);
+        out[side] = b - out[side];
+      }
+    }
+    *left = out[0];
+    *right = out[1];
+  }
+};
+
 }  // namespace
+
+double KitRoomTail(const Instrument& kit) {
+  if (kit.room <= 0) return 0.0;
+  const double size = std::clamp(kit.roomSize, 0.0, 1.0);
+  const double combSeconds = 714.0 * (0.5 + 1.5 * size) / kRate;
+  const double feedback = 0.55 + 0.33 * size;
+  return std::min(3.0, kit.roomDelay + 3.0 * combSeconds / -std::log10(feedback));
+}
+
+void AddKitRoom(const Instrument& kit, std::vector<float>* stereo) {
+  if (kit.room <= 0) return;
+  KitRoom room(kit);
+  const float wet = float(kit.room);
+  for (size_t i = 0; i + 1 < stereo->size(); i += 2) {
+    float l, r;
+    room.Run(((*stereo)[i] + (*stereo)[i + 1]) * 0.5f, &l, &r);
+    (*stereo)[i] += l * wet;
+    (*stereo)[i + 1] += r * wet;
+  }
+}
 
 bool ReadInstrument(const Params& p, Instrument* out, std::string* error) {
   Instrument& in = *out;
   in.kit = p.Text("type", "synth") == "kit";
   if (in.kit) {
-    in.kickHz = p.Num("kickf", in.kickHz);
-    in.kickEndHz = p.Num("kickend", in.kickEndHz);
-    in.kickDecay = p.Num("kickdecay", in.kickDecay);
-    in.snareDecay = p.Num("snaredecay", in.snareDecay);
-    in.hatDecay = p.Num("hatdecay", in.hatDecay);
-    in.openHatDecay = p.Num("ohatdecay", in.openHatDecay);
-    in.crashDecay = p.Num("crashdecay", in.crashDecay);
-    in.tomTune = p.Num("tune", in.tomTune);
-    in.gainDb = p.Num("gain", in.gainDb);
+    struct Setting {
+      const char* key;
+      double* value;
+    } const settings[] = {
+        {"kickf", &in.kickHz},         {"kickend", &in.kickEndHz},
+        {"kickdecay", &in.kickDecay},  {"kicksweep", &in.kickSweep},
+        {"kickclick", &in.kickClick},  {"kickclickf", &in.kickClickHz},
+        {"kickdrive", &in.kickDrive},  {"snaref", &in.snareHz},
+        {"snaretone", &in.snareTone},  {"snaretonedecay", &in.snareToneDecay},
+        {"snarenoise", &in.snareNoise}, {"snarelo", &in.snareLow},
+        {"snarehi", &in.snareHigh},    {"snaredecay", &in.snareDecay},
+        {"snarering", &in.snareRing},  {"snareringf", &in.snareRingHz},
+        {"hatf", &in.hatHz},           {"hatmetal", &in.hatMetal},
+        {"hatnoise", &in.hatNoise},    {"hatcut", &in.hatCut},
+        {"hatres", &in.hatRes},        {"hatdecay", &in.hatDecay},
+        {"ohatdecay", &in.openHatDecay}, {"crashdecay", &in.crashDecay},
+        {"crashcut", &in.crashCut},    {"clapf", &in.clapHz},
+        {"tune", &in.tomTune},         {"tomdecay", &in.tomDecay},
+        {"tomsweep", &in.tomSweep},    {"rimf", &in.rimHz},
+        {"rimdecay", &in.rimDecay},    {"drive", &in.drive},
+        {"room", &in.room},            {"roomsize", &in.roomSize},
+        {"roomdamp", &in.roomDamp},    {"roomdelay", &in.roomDelay},
+        {"gain", &in.gainDb},
+    };
+    for (const Setting& s : settings) *s.value = p.Num(s.key, *s.value);
+    // Times and frequencies below these would divide by zero or stop a piece at once.
+    for (double* d : {&in.kickDecay, &in.kickSweep, &in.snareToneDecay, &in.snareDecay,
+                      &in.hatDecay, &in.openHatDecay, &in.crashDecay, &in.tomDecay, &in.rimDecay})
+      *d = std::max(0.002, *d);
+    for (double* f : {&in.kickClickHz, &in.snareLow, &in.snareHigh, &in.hatCut, &in.crashCut,
+                      &in.clapHz, &in.rimHz})
+      *f = std::max(20.0, *f);
   } else {
     if (!ReadWave(p.Text("w1", "saw"), &in.wave1)) return Fail(error, "bad w1");
     std::string w2 = p.Text("w2", "none");

@@ -48,6 +48,29 @@ float SoftLimit(float x) {
   return std::copysign(knee + room * std::tanh((a - knee) / room), x);
 }
 
+// A peaking equaliser (the RBJ cookbook's biquad): gainDb at hz, falling away over about
+// 1/q octaves either side.
+struct Peaking {
+  double b0, b1, b2, a1, a2, x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+  Peaking(double hz, double q, double gainDb) {
+    const double a = std::pow(10.0, gainDb / 40.0), w = 2.0 * kPi * hz / kRate;
+    const double alpha = std::sin(w) / (2.0 * q), norm = 1.0 + alpha / a;
+    b0 = (1.0 + alpha * a) / norm;
+    b1 = -2.0 * std::cos(w) / norm;
+    b2 = (1.0 - alpha * a) / norm;
+    a1 = b1;
+    a2 = (1.0 - alpha / a) / norm;
+  }
+  float Run(float x) {
+    double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    return float(y);
+  }
+};
+
 }  // namespace
 
 struct TuneInfo {
@@ -119,23 +142,51 @@ bool RenderTune(const Score& score, std::vector<float>* file, TuneInfo* info, st
   std::vector<float> note;
   std::vector<double> energy(score.channels.size(), 0.0);
   std::vector<std::vector<bool>> sounding(score.channels.size(), std::vector<bool>(size_t(length)));
-  for (const Placement& p : placed) {
-    const int c = p.note->channel;
-    const Strip& s = strips[c];
-    uint32_t seed = uint32_t(p.note - score.notes.data()) * 7919u + uint32_t(c) * 104729u + 1u;
-    RenderNote(instruments[c], *p.note, sps, seed, &note);
-    const int64_t frames = int64_t(note.size() / 2);
-    for (int64_t j = 0; j < frames && p.start + j < length; ++j) {
-      const size_t at = size_t(p.start + j);
+  // Frames of one channel's notes onto the time line through the channel's strip.
+  auto Place = [&](int c, int64_t start, const float* stereo, int64_t frames) {
+    const Strip& s = strips[size_t(c)];
+    for (int64_t j = 0; j < frames && start + j < length; ++j) {
+      const size_t at = size_t(start + j);
       const float g = s.duck > 0 ? 1.0f - s.duck * std::min(1.0f, pump[at]) : 1.0f;
-      const float l = note[2 * j] * s.gl * g, r = note[2 * j + 1] * s.gr * g;
+      const float l = stereo[2 * j] * s.gl * g, r = stereo[2 * j + 1] * s.gr * g;
       left[at] += l;
       right[at] += r;
-      energy[c] += double(l) * l + double(r) * r;
-      sounding[c][at] = true;
+      energy[size_t(c)] += double(l) * l + double(r) * r;
+      sounding[size_t(c)][at] = true;
       delaySend[at] += (l + r) * 0.5f * s.toDelay;
       reverbSend[at] += (l + r) * 0.5f * s.toReverb;
     }
+  };
+  auto Render = [&](const Placement& p) {
+    const int c = p.note->channel;
+    uint32_t seed = uint32_t(p.note - score.notes.data()) * 7919u + uint32_t(c) * 104729u + 1u;
+    RenderNote(instruments[size_t(c)], *p.note, sps, seed, &note);
+  };
+  // A kit with a room of its own plays into it first: its hits are gathered on a time line
+  // of their own, the room rings over them, and the whole passes through the strip.
+  std::vector<float> kitLine;
+  for (size_t c = 0; c < score.channels.size(); ++c) {
+    if (!instruments[c].kit || KitRoomTail(instruments[c]) <= 0) continue;
+    kitLine.assign(size_t(length) * 2, 0.0f);
+    for (const Placement& p : placed) {
+      if (size_t(p.note->channel) != c) continue;
+      Render(p);
+      const int64_t frames = std::min<int64_t>(int64_t(note.size() / 2), length - p.start);
+      for (int64_t j = 0; j < 2 * frames; ++j) kitLine[size_t(2 * p.start + j)] += note[size_t(j)];
+    }
+    AddKitRoom(instruments[c], &kitLine);
+    Place(int(c), 0, kitLine.data(), length);
+    std::fill(sounding[c].begin(), sounding[c].end(), false);  // the room rings everywhere:
+    for (const Placement& p : placed)                           // count where hits sound
+      if (size_t(p.note->channel) == c)
+        for (int64_t j = 0; j < int64_t(0.25 * kRate) && p.start + j < length; ++j)
+          sounding[c][size_t(p.start + j)] = true;
+  }
+  for (const Placement& p : placed) {
+    const Instrument& inst = instruments[size_t(p.note->channel)];
+    if (inst.kit && KitRoomTail(inst) > 0) continue;
+    Render(p);
+    Place(p.note->channel, p.start, note.data(), int64_t(note.size() / 2));
   }
 
   for (size_t c = 0; c < score.channels.size(); ++c) {
@@ -185,6 +236,16 @@ bool RenderTune(const Score& score, std::vector<float>* file, TuneInfo* info, st
       topRight.Run(dcRight.High(right[i]));
       left[i] = topLeft.low;
       right[i] = topRight.low;
+    }
+  }
+  if (score.pocketDb != 0) {
+    // The game's shots, explosions and pickups are loudest to the ear between about 400 Hz
+    // and 2 kHz, where the leads and chords sit too: a broad dip there lets them through
+    // the music without making them louder than it.
+    Peaking pocketLeft(800.0, 0.8, score.pocketDb), pocketRight(800.0, 0.8, score.pocketDb);
+    for (size_t i = 0; i < size_t(length); ++i) {
+      left[i] = pocketLeft.Run(left[i]);
+      right[i] = pocketRight.Run(right[i]);
     }
   }
 

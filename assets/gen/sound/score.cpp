@@ -185,13 +185,22 @@ bool ParseRef(const std::string& ref, std::string* name, int* shift, int* count)
 
 bool ParseScore(const std::vector<std::string>& presetLines, const std::vector<std::string>& lines,
                 Score* out, std::string* error) {
+  // A preset may run on over lines that start with '+'.
   std::map<std::string, Params> presets;
   for (size_t n = 0; n < presetLines.size(); ++n) {
     std::vector<std::string> w = Words(presetLines[n]);
     if (w.empty()) continue;
+    const size_t first = n;
+    while (n + 1 < presetLines.size()) {
+      std::vector<std::string> more = Words(presetLines[n + 1]);
+      if (more.empty() || more[0] != "+") break;
+      w.insert(w.end(), more.begin() + 1, more.end());
+      ++n;
+    }
     Params p;
     if (w[0] != "preset" || w.size() < 2 || !p.Parse(w, 2, error)) {
-      *error = "instruments line " + std::to_string(n + 1) + ": expected 'preset NAME key=value...'";
+      *error = "instruments line " + std::to_string(first + 1) +
+               ": expected 'preset NAME key=value...'";
       return false;
     }
     presets[w[1]] = p;
@@ -270,6 +279,9 @@ bool ParseScore(const std::vector<std::string>& presetLines, const std::vector<s
       continue;
     } else if (key == "loudness" && w.size() == 2) {
       out->loudness = std::atof(w[1].c_str());
+      continue;
+    } else if (key == "pocket" && w.size() == 2) {
+      out->pocketDb = std::atof(w[1].c_str());
       continue;
     } else if (key == "delay" && w.size() == 3) {
       out->delaySteps = std::atof(w[1].c_str());

@@ -40,6 +40,7 @@ struct Score {
   double delaySteps = 3, delayFeedback = 0.3;
   double reverbSize = 0.8, reverbDamp = 0.5;
   double loudness = -15;    // target RMS in dBFS before the peak limit
+  double pocketDb = 0;      // a dip (negative dB) around 800 Hz that leaves the effects room
   std::map<std::string, Params> instruments;  // name -> settings (preset already merged)
   std::vector<Channel> channels;
   // The song laid out: every note of one pass through the song order, the step where the
