@@ -7,12 +7,13 @@
 #include <algorithm>
 #include <string>
 
+#include "assets/sheet_reading.h"
 #include "platform/bmp_file.h"
 #include "stages/sheet_layout.h"
 
 namespace {
 
-int Channel(uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
+using namespace sheet_reading;
 
 CellRect Cell(const PictureLayout& l, const std::string& name) {
   for (int i = 0; i < l.cellCount; ++i)
