@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/sheet_reading.h"
 #include "platform/bmp_file.h"
 #include "stages/area_sheets.h"
 #include "stages/extra2_scenery_sheets.h"
@@ -28,28 +29,11 @@
 
 namespace {
 
+using namespace sheet_reading;
+
 constexpr int kOpaqueContrast = 64;
 constexpr int kAddedContrast = 48;
 
-PixelImage Load(const char* gamePath) {
-  std::string path = std::string(K2_PROGRAM_DIR) + "/" + gamePath;
-  for (char& ch : path)
-    if (ch == '\\') ch = '/';
-  PixelImage img;
-  EXPECT_TRUE(ReadBmpFile(path, &img)) << path;
-  return img;
-}
-
-uint32_t At(const PixelImage& img, int x, int y) {
-  if (x < 0 || y < 0 || x >= img.w || y >= img.h) return 0;
-  return img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.w) + static_cast<size_t>(x)] &
-         0xFFFFFF;
-}
-
-int Channel(uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
-int Luma(uint32_t c) {
-  return (299 * Channel(c, 16) + 587 * Channel(c, 8) + 114 * Channel(c, 0)) / 1000;
-}
 uint32_t AddPixels(uint32_t a, uint32_t b) {
   uint32_t out = 0;
   for (int shift : {16, 8, 0}) out |= uint32_t(std::min(255, Channel(a, shift) + Channel(b, shift))) << shift;
@@ -216,18 +200,6 @@ TEST(BulletReadability, EveryBulletStandsOutOverFireballsTheShipAndEveryStagesSc
     EXPECT_GE(score.worst, need) << bullet.sheet << " bullet " << bullet.sequence
                                  << " sinks into " << score.where;
   }
-}
-
-// Hue in degrees of a coloured pixel, -1 for greys.
-int Hue(uint32_t p) {
-  const int r = Channel(p, 16), g = Channel(p, 8), b = Channel(p, 0);
-  const int mx = std::max({r, g, b}), mn = std::min({r, g, b});
-  if (mx - mn < 40) return -1;
-  int h;
-  if (mx == r) h = 60 * (g - b) / (mx - mn);
-  else if (mx == g) h = 120 + 60 * (b - r) / (mx - mn);
-  else h = 240 + 60 * (r - g) / (mx - mn);
-  return (h + 360) % 360;
 }
 
 // What the measure above takes for granted, checked on the pictures themselves: every opaque

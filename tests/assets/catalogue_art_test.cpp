@@ -7,32 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "assets/sheet_reading.h"
 #include "platform/bmp_file.h"
 #include "stages/catalogue_sheet.h"
 
 namespace {
 
-PixelImage Load(const SheetLayout& sheet) {
-  std::string path = std::string(K2_PROGRAM_DIR) + "/" + sheet.path;
-  for (char& ch : path)
-    if (ch == '\\') ch = '/';
-  PixelImage img;
-  EXPECT_TRUE(ReadBmpFile(path, &img)) << path;
-  return img;
-}
-
-uint32_t At(const PixelImage& img, int x, int y) {
-  if (x < 0 || y < 0 || x >= img.w || y >= img.h) return 0;
-  return img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.w) + static_cast<size_t>(x)] & 0xFFFFFF;
-}
-
-int Luma(uint32_t c) {
-  return (299 * int((c >> 16) & 0xFF) + 587 * int((c >> 8) & 0xFF) + 114 * int(c & 0xFF)) / 1000;
-}
-
-bool Silhouette(const PixelImage& img, int x, int y) {
-  return At(img, x - 1, y) == 0 || At(img, x + 1, y) == 0 || At(img, x, y - 1) == 0 || At(img, x, y + 1) == 0;
-}
+using namespace sheet_reading;
 
 // The sequences and the frames the behaviours step through.
 struct Shown {

@@ -15,12 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "assets/sheet_reading.h"
 #include "platform/bmp_file.h"
 #include "stages/extra1_boss_sheets.h"
 #include "stages/extra1_enemy_sheet.h"
 #include "stages/stage_data.h"
 
 namespace {
+
+using namespace sheet_reading;
 
 namespace fs = std::filesystem;
 
@@ -33,37 +36,7 @@ const SheetLayout& EnemySheet() {
 
 const SheetLayout* const kSheets[] = {&EnemySheet(), &kJuctaSheet, &kJuctaNameSheet};
 
-std::string RelativePath(const SheetLayout& sheet) {
-  std::string rel = sheet.path;
-  std::replace(rel.begin(), rel.end(), '\\', '/');
-  return rel;
-}
-
-PixelImage Load(const SheetLayout& sheet) {
-  PixelImage img;
-  EXPECT_TRUE(ReadBmpFile(std::string(K2_PROGRAM_DIR) + "/" + RelativePath(sheet), &img)) << sheet.path;
-  return img;
-}
-
-uint32_t At(const PixelImage& img, int x, int y) {
-  if (x < 0 || y < 0 || x >= img.w || y >= img.h) return 0;
-  return img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.w) + static_cast<size_t>(x)] & 0xFFFFFF;
-}
-
-int Luma(uint32_t c) {
-  return (299 * static_cast<int>((c >> 16) & 0xFF) + 587 * static_cast<int>((c >> 8) & 0xFF) +
-          114 * static_cast<int>(c & 0xFF)) / 1000;
-}
-
-bool OnSilhouette(const PixelImage& img, int x, int y) {
-  return At(img, x - 1, y) == 0 || At(img, x + 1, y) == 0 || At(img, x, y - 1) == 0 || At(img, x, y + 1) == 0;
-}
-
-const CellRun* FindIn(const SheetLayout& sheet, int sequence) {
-  for (int i = 0; i < sheet.runCount; ++i)
-    if (sheet.runs[i].sequence == sequence) return &sheet.runs[i];
-  return nullptr;
-}
+bool OnSilhouette(const PixelImage& img, int x, int y) { return Silhouette(img, x, y); }
 
 std::string Where(const SheetLayout& sheet, int sequence, int frame) {
   return std::string(sheet.path) + " sequence " + std::to_string(sequence) + " frame " + std::to_string(frame);

@@ -17,50 +17,14 @@
 #include <utility>
 #include <vector>
 
+#include "assets/sheet_reading.h"
 #include "platform/bmp_file.h"
 #include "stages/extra1_scenery_sheets.h"
 #include "stages/extra2_scenery_sheets.h"
 
 namespace {
 
-std::string ProgramPath(const char* gamePath) {
-  std::string path = std::string(K2_PROGRAM_DIR) + "/" + gamePath;
-  for (char& ch : path)
-    if (ch == '\\') ch = '/';
-  return path;
-}
-
-// Each sheet is read once for all the checks.
-const PixelImage& LoadSheet(const SheetLayout& sheet) {
-  static std::map<std::string, PixelImage> loaded;
-  auto found = loaded.find(sheet.path);
-  if (found != loaded.end()) return found->second;
-  PixelImage img;
-  EXPECT_TRUE(ReadBmpFile(ProgramPath(sheet.path), &img)) << sheet.path;
-  return loaded.emplace(sheet.path, std::move(img)).first->second;
-}
-
-uint32_t At(const PixelImage& img, int x, int y) {
-  return img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.w) + static_cast<size_t>(x)] & 0xFFFFFF;
-}
-
-int Luma(uint32_t c) {
-  return (299 * static_cast<int>((c >> 16) & 0xFF) + 587 * static_cast<int>((c >> 8) & 0xFF) +
-          114 * static_cast<int>(c & 0xFF)) / 1000;
-}
-
-// Mean difference per channel between two rows (or, turned, two columns) of a cell.
-double LineDifference(const PixelImage& img, const CellRect& r, int a, int b, bool columns) {
-  double sum = 0.0;
-  const int n = columns ? r.h : r.w;
-  for (int i = 0; i < n; ++i) {
-    const uint32_t p = columns ? At(img, r.x + a, r.y + i) : At(img, r.x + i, r.y + a);
-    const uint32_t q = columns ? At(img, r.x + b, r.y + i) : At(img, r.x + i, r.y + b);
-    for (int shift = 0; shift < 24; shift += 8)
-      sum += std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF));
-  }
-  return sum / (3.0 * n);
-}
+using namespace sheet_reading;
 
 // Every sheet the two stages load themselves (tex3d_x1_04 is stage 1's).
 const SheetLayout* const kSheets[] = {

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "assets/sheet_reading.h"
 #include "platform/bmp_file.h"
 #include "stages/stage0_boss_sheets.h"
 
 namespace {
+
+using namespace sheet_reading;
 
 struct Shown {
   const SheetLayout* sheet;
@@ -48,27 +51,6 @@ const Shown kShown[] = {
 const SheetLayout* const kSheets[] = {&kMidBossSheet, &kLastBossSheet, &kMidBossNameSheet,
                                       &kLastBossNameSheet};
 
-PixelImage Load(const SheetLayout& sheet) {
-  std::string path = std::string(K2_PROGRAM_DIR) + "/" + sheet.path;
-  for (char& ch : path)
-    if (ch == '\\') ch = '/';
-  PixelImage img;
-  EXPECT_TRUE(ReadBmpFile(path, &img)) << path;
-  return img;
-}
-
-uint32_t At(const PixelImage& img, int x, int y) {
-  return img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.w) + static_cast<size_t>(x)] & 0xFFFFFF;
-}
-
-int Luma(uint32_t c) {
-  return (299 * static_cast<int>((c >> 16) & 0xFF) + 587 * static_cast<int>((c >> 8) & 0xFF) +
-          114 * static_cast<int>(c & 0xFF)) / 1000;
-}
-
-bool Overlap(const CellRect& a, const CellRect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 
 TEST(Stage0BossSheets, EveryShownSequenceIsCutInsideItsSheetWithTheFramesItStepsThrough) {
   for (const Shown& s : kShown) {

@@ -16,10 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "assets/sheet_reading.h"
 #include "platform/bmp_file.h"
 #include "stages/stage_data.h"
 
 namespace {
+
+using namespace sheet_reading;
 
 namespace fs = std::filesystem;
 
@@ -31,30 +34,6 @@ const SheetLayout& Sheet(const char* path) {
 }
 const SheetLayout& EnemySheet() { return Sheet("data\\teki_stage_00_d.bmp"); }
 const SheetLayout& BulletSheet() { return Sheet("data\\tama_st00.bmp"); }
-
-PixelImage Load(const SheetLayout& sheet) {
-  std::string path = std::string(K2_PROGRAM_DIR) + "/" + sheet.path;
-  for (char& ch : path)
-    if (ch == '\\') ch = '/';
-  PixelImage img;
-  EXPECT_TRUE(ReadBmpFile(path, &img)) << path;
-  return img;
-}
-
-uint32_t At(const PixelImage& img, int x, int y) {
-  if (x < 0 || y < 0 || x >= img.w || y >= img.h) return 0;
-  return img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.w) + static_cast<size_t>(x)] & 0xFFFFFF;
-}
-
-int Channel(uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
-
-int Luma(uint32_t c) {
-  return (299 * Channel(c, 16) + 587 * Channel(c, 8) + 114 * Channel(c, 0)) / 1000;
-}
-
-bool Silhouette(const PixelImage& img, int x, int y) {
-  return At(img, x - 1, y) == 0 || At(img, x + 1, y) == 0 || At(img, x, y - 1) == 0 || At(img, x, y + 1) == 0;
-}
 
 // The sequences stage 0's regular enemies and their parts are drawn with, and how many
 // frames their behaviours step through (eight unless a behaviour picks more).
@@ -163,18 +142,6 @@ const BulletLook kBullets[] = {
     {kParticleSeqs, 64, true, true}, {kParticleSeqs, 65, false, false},
 };
 
-// Hue in degrees of a pixel, -1 for greys.
-int Hue(uint32_t p) {
-  const int r = Channel(p, 16), g = Channel(p, 8), b = Channel(p, 0);
-  const int mx = std::max({r, g, b}), mn = std::min({r, g, b});
-  if (mx - mn < 40) return -1;
-  int h;
-  if (mx == r) h = 60 * (g - b) / (mx - mn);
-  else if (mx == g) h = 120 + 60 * (b - r) / (mx - mn);
-  else h = 240 + 60 * (r - g) / (mx - mn);
-  return (h + 360) % 360;
-}
-
 TEST(Stage0BulletSheet, BulletsKeepWhiteCoresDarkRimsAndHuesAwayFromTheShipsTeal) {
   const SheetLayout& sheet = BulletSheet();
   PixelImage img = Load(sheet);
@@ -231,11 +198,6 @@ TEST(Stage0BulletSheet, BulletsKeepWhiteCoresDarkRimsAndHuesAwayFromTheShipsTeal
 }
 
 // ---- Determinism ------------------------------------------------------------------------
-
-std::vector<uint8_t> ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(Stage0EnemyArt, AFreshRunWritesTheSameBytesAsTheBuild) {
   const std::string tool = std::string(K2_PROGRAM_DIR) + "/tools/k2assetgen";

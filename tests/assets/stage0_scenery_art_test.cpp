@@ -11,42 +11,17 @@
 #include <utility>
 #include <vector>
 
+#include "assets/sheet_reading.h"
 #include "platform/bmp_file.h"
 #include "stages/stage0_scenery_sheets.h"
 
 namespace {
 
-// Each sheet is read once for all the checks.
-const PixelImage& LoadSheet(const SheetLayout& sheet) {
-  static std::map<std::string, PixelImage> loaded;
-  auto found = loaded.find(sheet.path);
-  if (found != loaded.end()) return found->second;
-  std::string path = std::string(K2_PROGRAM_DIR) + "/" + sheet.path;
-  for (char& ch : path)
-    if (ch == '\\') ch = '/';
-  PixelImage img;
-  EXPECT_TRUE(ReadBmpFile(path, &img)) << path;
-  return loaded.emplace(sheet.path, std::move(img)).first->second;
-}
-
-uint32_t At(const PixelImage& img, int x, int y) {
-  return img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.w) + static_cast<size_t>(x)] & 0xFFFFFF;
-}
-
-int Luma(uint32_t c) {
-  return (299 * static_cast<int>((c >> 16) & 0xFF) + 587 * static_cast<int>((c >> 8) & 0xFF) +
-          114 * static_cast<int>(c & 0xFF)) / 1000;
-}
+using namespace sheet_reading;
 
 // Mean difference per channel between two rows of a cell.
 double RowDifference(const PixelImage& img, const CellRect& r, int ya, int yb) {
-  double sum = 0.0;
-  for (int x = r.x; x < r.x + r.w; ++x) {
-    const uint32_t a = At(img, x, r.y + ya), b = At(img, x, r.y + yb);
-    for (int shift = 0; shift < 24; shift += 8)
-      sum += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
-  }
-  return sum / (3.0 * r.w);
+  return LineDifference(img, r, ya, yb, false);
 }
 
 // How the game lays each image that is not a free-standing prop.

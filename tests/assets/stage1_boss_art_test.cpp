@@ -16,46 +16,20 @@
 #include <string>
 #include <vector>
 
+#include "assets/sheet_reading.h"
 #include "platform/bmp_file.h"
 #include "stages/stage1_boss_sheets.h"
 
 namespace {
+
+using namespace sheet_reading;
 
 namespace fs = std::filesystem;
 
 const SheetLayout* const kSheets[] = {&kNuffeldheeSheet, &kMoffaririsSheet, &kInsectBodiesSheet,
                                       &kHerakregaaruPartsSheet, &kDagockaiPartsSheet};
 
-std::string RealPath(const SheetLayout& sheet) {
-  std::string path = std::string(K2_PROGRAM_DIR) + "/" + sheet.path;
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
-}
-
-PixelImage Load(const SheetLayout& sheet) {
-  PixelImage img;
-  EXPECT_TRUE(ReadBmpFile(RealPath(sheet), &img)) << sheet.path;
-  return img;
-}
-
-uint32_t At(const PixelImage& img, int x, int y) {
-  return img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.w) + static_cast<size_t>(x)] & 0xFFFFFF;
-}
-
-int Luma(uint32_t c) {
-  return (299 * static_cast<int>((c >> 16) & 0xFF) + 587 * static_cast<int>((c >> 8) & 0xFF) +
-          114 * static_cast<int>(c & 0xFF)) / 1000;
-}
-
-const CellRun* SeqRun(const SheetLayout& sheet, int sequence) {
-  for (int i = 0; i < sheet.runCount; ++i)
-    if (sheet.runs[i].set == kEnemySeqs && sheet.runs[i].sequence == sequence) return &sheet.runs[i];
-  return nullptr;
-}
-
-bool Overlap(const CellRect& a, const CellRect& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
+const CellRun* SeqRun(const SheetLayout& sheet, int sequence) { return FindIn(sheet, kEnemySeqs, sequence); }
 
 // The wall (74) runs to its cell's edges on purpose: it is a slab of masonry whose top and
 // sides lie out of sight. The glow puff (90) is drawn added and has no rim.
@@ -241,11 +215,6 @@ TEST(Stage1BossSheets, TheWreckOfTheBeetleIsBurntOut) {
   ASSERT_NE(run, nullptr);
   ASSERT_GE(run->frames, 2);
   EXPECT_LT(MeanLuma(img, FrameRect(*run, 1)), 0.7 * MeanLuma(img, FrameRect(*run, 0)));
-}
-
-std::vector<uint8_t> ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST(Stage1BossArt, AFreshRunWritesTheSameBytesAsTheBuild) {

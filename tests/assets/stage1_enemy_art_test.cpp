@@ -16,12 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "assets/sheet_reading.h"
 #include "platform/bmp_file.h"
 #include "stages/stage1_boss_sheets.h"
 #include "stages/stage1_enemy_sheet.h"
 #include "stages/stage_data.h"
 
 namespace {
+
+using namespace sheet_reading;
 
 namespace fs = std::filesystem;
 
@@ -36,40 +39,6 @@ const SheetLayout& BulletSheet() { return StageLayout("data\\tama_st01.bmp"); }
 
 const SheetLayout* const kNameSheets[] = {&kNuffeldheeNameSheet, &kMoffaririsNameSheet,
                                           &kHerakregaaruNameSheet, &kDagockaiNameSheet};
-
-std::string RelativePath(const SheetLayout& sheet) {
-  std::string rel = sheet.path;
-  std::replace(rel.begin(), rel.end(), '\\', '/');
-  return rel;
-}
-
-PixelImage Load(const SheetLayout& sheet) {
-  const std::string path = std::string(K2_PROGRAM_DIR) + "/" + RelativePath(sheet);
-  PixelImage img;
-  EXPECT_TRUE(ReadBmpFile(path, &img)) << path;
-  return img;
-}
-
-uint32_t At(const PixelImage& img, int x, int y) {
-  if (x < 0 || y < 0 || x >= img.w || y >= img.h) return 0;
-  return img.pixels[static_cast<size_t>(y) * static_cast<size_t>(img.w) + static_cast<size_t>(x)] & 0xFFFFFF;
-}
-
-int Channel(uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
-
-int Luma(uint32_t c) {
-  return (299 * Channel(c, 16) + 587 * Channel(c, 8) + 114 * Channel(c, 0)) / 1000;
-}
-
-bool Silhouette(const PixelImage& img, int x, int y) {
-  return At(img, x - 1, y) == 0 || At(img, x + 1, y) == 0 || At(img, x, y - 1) == 0 || At(img, x, y + 1) == 0;
-}
-
-const CellRun* FindIn(const SheetLayout& sheet, int set, int sequence) {
-  for (int i = 0; i < sheet.runCount; ++i)
-    if (sheet.runs[i].set == set && sheet.runs[i].sequence == sequence) return &sheet.runs[i];
-  return nullptr;
-}
 
 // ---- Enemies -----------------------------------------------------------------------------
 
@@ -178,18 +147,6 @@ const BulletLook kBullets[] = {
     {kParticleSeqs, 64, true, true}, {kParticleSeqs, 65, false, false},
 };
 
-// Hue in degrees of a pixel, -1 for greys.
-int Hue(uint32_t p) {
-  const int r = Channel(p, 16), g = Channel(p, 8), b = Channel(p, 0);
-  const int mx = std::max({r, g, b}), mn = std::min({r, g, b});
-  if (mx - mn < 40) return -1;
-  int h;
-  if (mx == r) h = 60 * (g - b) / (mx - mn);
-  else if (mx == g) h = 120 + 60 * (b - r) / (mx - mn);
-  else h = 240 + 60 * (r - g) / (mx - mn);
-  return (h + 360) % 360;
-}
-
 TEST(Stage1BulletSheet, BulletsKeepWhiteCoresDarkRimsAndHuesAwayFromTheShipAndTheGlands) {
   const SheetLayout& sheet = BulletSheet();
   PixelImage img = Load(sheet);
@@ -242,11 +199,6 @@ TEST(Stage1BulletSheet, BulletsKeepWhiteCoresDarkRimsAndHuesAwayFromTheShipAndTh
 }
 
 // ---- Determinism -------------------------------------------------------------------------
-
-std::vector<uint8_t> ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(Stage1EnemyArt, AFreshRunWritesTheSameBytesAsTheBuild) {
   const std::string tool = std::string(K2_PROGRAM_DIR) + "/tools/k2assetgen";

@@ -17,14 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "assets/sheet_reading.h"
 #include "platform/bmp_file.h"
 #include "stages/sheet_layout.h"
 
 namespace {
 
-int Channel(uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
-int Luma(int r, int g, int b) { return (299 * r + 587 * g + 114 * b) / 1000; }
-int Luma(uint32_t c) { return Luma(Channel(c, 16), Channel(c, 8), Channel(c, 0)); }
+using namespace sheet_reading;
+
+int LumaOf(const int (&rgb)[3]) { return (299 * rgb[0] + 587 * rgb[1] + 114 * rgb[2]) / 1000; }
 
 constexpr int kDarkRed[3] = {58, 14, 24};  // the title's picture behind the items
 
@@ -95,7 +96,7 @@ int LetterContrast(const Laid& item) {
   long sum = 0;
   const size_t n = lumas.size() / 10;
   for (size_t i = 0; i < n; ++i) sum += lumas[i];
-  return int(sum / long(n)) - Luma(kDarkRed[0], kDarkRed[1], kDarkRed[2]);
+  return int(sum / long(n)) - LumaOf(kDarkRed);
 }
 
 TEST(TitleItems, EveryItemReadsAndTheClosedOneIsQuieter) {
@@ -118,7 +119,7 @@ TEST(TitleItems, EveryItemReadsAndTheClosedOneIsQuieter) {
 // differs a little from averaging the finished picture (some 0.18 at the worst); taking
 // every other row and column missed by 0.46 to 0.60.
 double WorstShareMiss(const Laid& full, const Laid& half, bool columns) {
-  const int backdrop = Luma(kDarkRed[0], kDarkRed[1], kDarkRed[2]);
+  const int backdrop = LumaOf(kDarkRed);
   const int lines = columns ? half.w : half.h, along = columns ? half.h : half.w;
   double fullest = 0.0, worst = 0.0;
   std::vector<double> want(lines), got(lines);

@@ -1,15 +1,13 @@
 // The name caption of stage 16's boss (bos_name_x1_jucta.bmp), one of the family of boss
-// captions - the name raised on a rim, an epithet beneath, a spine running out from a
-// short name, the boss's likeness in a medallion - in the hive's materials: frost steel
-// letters on a slate rim with violet light rising from their feet, a resin epithet, and a
-// steel medallion ringed with comb and lamps, shards of ice fanning out behind it. The
-// caption is blended over the field and its emblem converges in glowing copies, so it is
-// all painted opaque on the colour key with a dark rim that stands on any background.
+// captions (art/boss_caption_art.h), in the hive's materials: frost steel letters on a slate
+// rim with violet light rising from their feet, a resin epithet, and a steel medallion
+// ringed with comb and lamps, shards of ice fanning out behind it.
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "art/boss_caption_art.h"
 #include "art/extra1_art.h"
 #include "stages/extra1_boss_sheets.h"
 
@@ -17,58 +15,34 @@ namespace art::x1 {
 
 namespace {
 
-CellRect RunCell(const SheetLayout& layout, int sequence) {
-  for (int i = 0; i < layout.runCount; ++i)
-    if (layout.runs[i].sequence == sequence) return FrameRect(layout.runs[i], 0);
-  return CellRect{0, 0, 0, 0};
-}
+// The spine: a slate cord strung with resin beads, icicles hanging from it and frost spikes
+// standing on it, from a dark knot lit by a hive lamp.
+const caption::Spine kSpine{3.0f, 1.2f, kSlate, 14.0f, 6.5f, 3.5f,
+                            [](Relief* r, float x, float cy, float size, float) {
+                              Dome(r, x, cy, size, size * 0.85f, size * 0.8f, kResin, 1.0f, 1.0f);
+                              Spur(r, x + 3.0f, cy + size * 0.5f, x + 2.0f, cy + size * 2.4f, size * 0.35f, 0.5f);
+                              Limb(r, x - 3.0f, cy - size * 0.4f, size * 0.3f, x - 2.0f, cy - size * 1.9f, 0.3f,
+                                   size * 0.4f, kFrostSteel, 1.0f);
+                            },
+                            [](Relief* r, float x, float cy) {
+                              Dome(r, x, cy, 6.0f, 6.0f, 4.0f, kVoid, 2.0f);
+                              Glow(r, x, cy, 7.0f, kHiveLamp, 1.0f);
+                            }};
 
-// Lettering: a slate rim (the letters grown), the letters raised in `mat` on it, with a
-// glow of `light` rising from their feet; a short name gets a spine of resin beads.
-void PaintLettering(PixelImage* sheet, CellRect c, const UnifontSet& font, const std::string& text,
-                    float maxScaleX, float scaleY, float pen, int mat, Rgb light, bool spine,
-                    uint32_t seed) {
-  Relief r = NewRelief(c.w, c.h);
-  const float room = static_cast<float>(c.w) - 28.0f;
-  const float width = TextWidth(font, text, 2.0f);
-  const float scaleX = std::min(maxScaleX, room / std::max(width, 1.0f));
-  const float cx = static_cast<float>(c.w) * 0.5f, cy = static_cast<float>(c.h) * 0.5f;
-  Mask letters = TextForRelief(r, font, text, cx, cy, scaleX, scaleY, pen, 2.0f);
-  Mask rim = MaskGrow(letters, 3.2f * static_cast<float>(r.ss), 0.5f);
-  Emboss(&r, rim, 3.0f, 2.0f, kSlate);
-  const float half = width * scaleX * 0.5f;
-  if (spine && cx - half > 40.0f)
-    for (float s : {-1.0f, 1.0f}) {
-      const float x0 = cx + s * (half + 12.0f), x1 = cx + s * (static_cast<float>(c.w) * 0.5f - 8.0f);
-      Limb(&r, x0, cy, 3.0f, x1, cy, 1.2f, 3.0f, kSlate, 0.0f);
-      const int n = static_cast<int>(std::fabs(x1 - x0) / 14.0f);
-      for (int i = 0; i < n; ++i) {
-        const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
-        const float x = x0 + (x1 - x0) * t, size = 6.5f - 3.5f * t;
-        Dome(&r, x, cy, size, size * 0.85f, size * 0.8f, kResin, 1.0f, 1.0f);
-        // Icicles hanging from the spine and frost spikes standing on it.
-        Spur(&r, x + 3.0f, cy + size * 0.5f, x + 2.0f, cy + size * 2.4f, size * 0.35f, 0.5f);
-        Limb(&r, x - 3.0f, cy - size * 0.4f, size * 0.3f, x - 2.0f, cy - size * 1.9f, 0.3f, size * 0.4f,
-             kFrostSteel, 1.0f);
-      }
-      Dome(&r, x0 - s * 2.0f, cy, 6.0f, 6.0f, 4.0f, kVoid, 2.0f);
-      Glow(&r, x0 - s * 2.0f, cy, 7.0f, kHiveLamp, 1.0f);
-    }
-  Emboss(&r, letters, 8.0f, 3.0f, mat, 2.0f);
-  Bumps(&r, mat, 0.35f, 2.5f, seed);
+// Frost cracks down the letters, leaning a little.
+void FrostCracks(Relief* r, CellRect c) {
   for (int i = 0; i < 6; ++i) {
     const float x = 20.0f + static_cast<float>(i) * (static_cast<float>(c.w) - 40.0f) / 5.0f;
-    Groove(&r, x, 0, x - 8.0f, static_cast<float>(c.h), 0.5f, 0.6f);  // frost cracks
+    Groove(r, x, 0, x - 8.0f, static_cast<float>(c.h), 0.5f, 0.6f);
   }
-  for (int y = 0; y < r.height.h; ++y)
-    for (int x = 0; x < r.height.w; ++x) {
-      const size_t k = static_cast<size_t>(y) * static_cast<size_t>(r.height.w) + static_cast<size_t>(x);
-      if (!r.covered[k] || r.material[k] != mat) continue;
-      const float fy = static_cast<float>(y) / static_cast<float>(r.ss) / static_cast<float>(c.h);
-      r.glow[k] = Scaled(light, Smooth(0.5f, 0.95f, fy) * 0.55f);
-    }
-  RenderRelief(r, sheet, c.x, c.y);
 }
+
+// Frost steel letters on a slate rim with violet light rising from their feet; the
+// epithet in resin.
+const caption::Lettering kName{6.4f, 4.3f, 3.3f, 2.0f, 28.0f, kFrostSteel, kSlate, 0.35f, FrostCracks,
+                               kHiveLamp, 0.55f, &kSpine};
+const caption::Lettering kEpithet{2.6f, 2.7f, 1.6f, 2.0f, 28.0f, kResin, kSlate, 0.35f, FrostCracks,
+                                  kHiveLamp, 0.55f, nullptr};
 
 // The emblem: a frost-steel medallion ringed with resin comb and violet lamps, the boss's
 // likeness sunk in it, and a fan of ice shards on slate girders behind it on both sides.
@@ -89,18 +63,7 @@ void PaintEmblem(PixelImage* sheet, CellRect c, uint32_t seed) {
     Drip(&r, s * 108, 24, s * 110, 52, 3.0f, 4.0f);
   }
   Dome(&r, 0, 0, 118.0f, 118.0f, 14.0f, kFrostSteel, 4.0f);
-  const float rad = 100.0f;
-  for (int j = 0; j < r.height.h; ++j)
-    for (int i = 0; i < r.height.w; ++i) {
-      const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(r.ss) - r.ox;
-      const float y = (static_cast<float>(j) + 0.5f) / static_cast<float>(r.ss) - r.oy;
-      const float d = std::sqrt(x * x + y * y);
-      if (d >= rad) continue;
-      const size_t k = static_cast<size_t>(j) * static_cast<size_t>(r.height.w) + static_cast<size_t>(i);
-      r.covered[k] = 1;
-      r.material[k] = kSlate;
-      r.height.v[k] = -14.0f + 6.0f * Smooth(0.75f, 1.0f, d / rad);
-    }
+  caption::SinkFloor(&r, 100.0f, kSlate, 14.0f, 6.0f);
   Bumps(&r, kSlate, 1.0f, 4.0f, seed + 2);
   for (int i = 0; i < 16; ++i) {
     const float a = static_cast<float>(i) * kPi / 8.0f;
@@ -120,11 +83,9 @@ bool GenerateJuctaName(const GenContext& ctx) {
   PixelImage sheet = NewImage(layout.width, layout.height);
   const UnifontSet& font = Font(ctx);
   const uint32_t seed = 7400;
-  PaintLettering(&sheet, RunCell(layout, 64), font, "JUCTA", 6.4f, 4.3f, 3.3f, kFrostSteel, kHiveLamp, true,
-                 seed);
-  PaintLettering(&sheet, RunCell(layout, 65), font, "IRON HULK OF THE FROZEN HIVE", 2.6f, 2.7f, 1.6f,
-                 kResin, kHiveLamp, false, seed + 1);
-  PaintEmblem(&sheet, RunCell(layout, 66), seed + 2);
+  caption::PaintLettering(&sheet, caption::CellOf(layout, 64), font, "JUCTA", kName, seed);
+  caption::PaintLettering(&sheet, caption::CellOf(layout, 65), font, "IRON HULK OF THE FROZEN HIVE", kEpithet, seed + 1);
+  PaintEmblem(&sheet, caption::CellOf(layout, 66), seed + 2);
   return WriteGamePicture(ctx, layout.path, sheet);
 }
 

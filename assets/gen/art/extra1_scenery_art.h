@@ -1,6 +1,6 @@
 // The scenery painter of the extra stages, and stage 16's half of it. Both stages paint lit
-// height fields on the surfaces of stage 0's painter (art/stage0_scenery_art.h: surfaces,
-// periodic noise, cells), but with their own materials and their own light: the hive
+// height fields with the scenery kit (art/scenery_kit.h: surfaces, periodic noise, cells,
+// shapes, shading), but with their own materials and their own light: the hive
 // under the ice is lit cold from above through the ice and violet from its lamps, the ash
 // armada dimly through smoke and red from the fires below. The same shapes in another
 // light read as another world, which is what keeps these stages apart from the first two
@@ -50,34 +50,24 @@ enum Stuff : uint8_t {
 Rgb Albedo(const Surface& s, int stuff, float x, float y, float along, float across);
 float Gloss(int stuff);
 
-// ---- Shapes ----------------------------------------------------------------------------------
+// ---- Shapes: the kit's (art/scenery_kit.h), stamped in these materials -------------------
 
-struct Layer {
-  int stuff = kSteel;
-  float height = 4.0f;     // negative carves
-  float bevel = 2.0f;
-  bool paint = true;       // replaces the albedo where it covers
-  bool solid = true;       // raises the coverage (sprites)
-  float gloss = -1.0f;     // -1: the material's own
-  float tone = 1.0f;       // brightness of the albedo
-  float fibreAngle = 0.0f; // direction of grain and brushing (radians)
-  bool soft = false;       // an S-shaped rise that melts into what is below
-};
-Layer Raise(int stuff, float height, float bevel, float tone = 1.0f);
-Layer Paint(int stuff, float tone = 1.0f);
-Layer Sunk(float depth, float bevel);  // carves only: no paint, no coverage
+using scenery::Box;
+using scenery::Disc;
+using scenery::Ellipse;
+using scenery::Layer;
+using scenery::Polygon;
+using scenery::Ring;
+using scenery::Shape;
+using scenery::TubePath;
+using scenery::TubePathRadii;
+using scenery::painting::Paint;
+using scenery::painting::Raise;
+using scenery::painting::Sunk;
+using scenery::painting::Tube;
 
-void Shape(Surface* s, float cx, float cy, float rx, float ry, const SdFn& sd, const Layer& l);
-void Disc(Surface* s, float cx, float cy, float r, const Layer& l);
-void Ellipse(Surface* s, float cx, float cy, float rx, float ry, float angle, const Layer& l);
-void Box(Surface* s, float cx, float cy, float hw, float hh, float round, const Layer& l);
 // A rectangle turned by `angle` about its centre.
 void TurnedBox(Surface* s, float cx, float cy, float hw, float hh, float angle, const Layer& l);
-void Tube(Surface* s, float x0, float y0, float x1, float y1, float r, const Layer& l);
-void TubePath(Surface* s, const std::vector<float>& xy, float r0, float r1, const Layer& l);
-void TubePathRadii(Surface* s, const std::vector<float>& xy, const std::vector<float>& radii, const Layer& l);
-void Ring(Surface* s, float cx, float cy, float r0, float r1, const Layer& l);
-void Polygon(Surface* s, const std::vector<float>& xy, const Layer& l);
 // A regular hexagon of circumradius r, a corner at `angle`.
 void Hexagon(Surface* s, float cx, float cy, float r, float angle, const Layer& l);
 // A domed rivet or bolt head in a ring of shadow, and a row of them every `step` pixels.
@@ -85,22 +75,14 @@ void Bolt(Surface* s, float x, float y, float r, int stuff);
 void BoltLine(Surface* s, float x0, float y0, float x1, float y1, float step, float r, int stuff);
 // An icicle hanging from (x, y) down `len` pixels, `width` wide at its root.
 void Icicle(Surface* s, float x, float y, float len, float width);
-// Light of its own around a point (see s0::Emit).
+// Light of its own around a point (see scenery::Emit).
 void Shine(Surface* s, float cx, float cy, float radius, Rgb colour, float strength, bool insideOnly = true);
 
 // ---- Helpers ---------------------------------------------------------------------------------
 
-float Jit(uint32_t a, uint32_t b, uint32_t salt);  // 0..1 from two numbers
-// 1 on the crest of a line of noise, falling off to 0.
-float Ridge(const Surface& s, float x, float y, float cell, uint32_t salt, float sharp);
-
-template <typename Fn>
-void EachPixel(Surface* s, Fn fn) {
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x)
-      fn(static_cast<size_t>(y) * static_cast<size_t>(s->w) + static_cast<size_t>(x), static_cast<float>(x),
-         static_cast<float>(y));
-}
+using scenery::painting::EachPixel;
+using scenery::painting::Jit;
+using scenery::painting::Ridge;
 
 // A honeycomb of `columns` x `rows` cells laid over w x h pixels that repeats with them (rows
 // even): every other row is shifted half a cell. The cells are hexagons, slightly squashed

@@ -1,5 +1,5 @@
-// The extra stages' painter kit: their materials, the shapes that stamp them, the two
-// lights, and the three ways a cell is shaded (lit, added, translucent).
+// The extra stages' painter kit: their materials and their own shapes on the scenery kit,
+// the two lights, and the three ways a cell is shaded (lit, added, translucent).
 #include <algorithm>
 #include <cmath>
 
@@ -9,131 +9,21 @@ namespace art::xs {
 
 namespace {
 
-int Wrap(int v, int n) {
-  v %= n;
-  return v < 0 ? v + n : v;
-}
+using scenery::Bayer4;
+using scenery::Wrap;
 
-struct Local {
-  float d, along, across;
-};
-using LocalFn = std::function<Local(float x, float y)>;
-
-// The one stamping loop every shape goes through.
-void Stamp(Surface* s, float cx, float cy, float rx, float ry, const LocalFn& fn, const Layer& l) {
-  const int x0 = static_cast<int>(std::floor(cx - rx - 2.0f));
-  const int x1 = static_cast<int>(std::ceil(cx + rx + 2.0f));
-  const int y0 = static_cast<int>(std::floor(cy - ry - 2.0f));
-  const int y1 = static_cast<int>(std::ceil(cy + ry + 2.0f));
-  const float gloss = l.gloss >= 0.0f ? l.gloss : Gloss(l.stuff);
-  // A shape wider than a wrapping surface meets itself: each pixel takes the copy it lies
-  // deepest in, once.
-  const bool overlaps = (s->wrapX && x1 - x0 + 1 > s->w) || (s->wrapY && y1 - y0 + 1 > s->h);
-  std::vector<Local> nearest;
-  if (overlaps) {
-    nearest.assign(static_cast<size_t>(s->w) * static_cast<size_t>(s->h), Local{1e9f, 0.0f, 0.0f});
-    for (int vy = y0; vy <= y1; ++vy) {
-      if (!s->wrapY && (vy < 0 || vy >= s->h)) continue;
-      for (int vx = x0; vx <= x1; ++vx) {
-        if (!s->wrapX && (vx < 0 || vx >= s->w)) continue;
-        const Local q = fn(static_cast<float>(vx) + 0.5f - cx, static_cast<float>(vy) + 0.5f - cy);
-        Local& best = nearest[s->Index(vx, vy)];
-        if (q.d < best.d) best = q;
-      }
-    }
-  }
-  const int ys = overlaps ? 0 : y0, ye = overlaps ? s->h - 1 : y1;
-  const int xs = overlaps ? 0 : x0, xe = overlaps ? s->w - 1 : x1;
-  for (int vy = ys; vy <= ye; ++vy) {
-    if (!s->wrapY && (vy < 0 || vy >= s->h)) continue;
-    const int py = s->wrapY ? Wrap(vy, s->h) : vy;
-    for (int vx = xs; vx <= xe; ++vx) {
-      if (!s->wrapX && (vx < 0 || vx >= s->w)) continue;
-      const int px = s->wrapX ? Wrap(vx, s->w) : vx;
-      const Local q = overlaps ? nearest[s->Index(px, py)]
-                               : fn(static_cast<float>(vx) + 0.5f - cx, static_cast<float>(vy) + 0.5f - cy);
-      if (q.d >= 0.5f) continue;
-      const float cov = Clamp01(0.5f - q.d);
-      const size_t k = static_cast<size_t>(py) * static_cast<size_t>(s->w) + static_cast<size_t>(px);
-      const float t = -q.d;
-      float p = 0.0f;
-      if (t > 0.0f) {
-        const float u = l.bevel > 0.0f ? Clamp01(t / l.bevel) : 1.0f;
-        p = l.soft ? u * u * (3.0f - 2.0f * u) : std::sqrt(1.0f - (1.0f - u) * (1.0f - u));
-      }
-      s->height[k] += l.height * p;
-      if (l.paint) {
-        const Rgb c = Scaled(Albedo(*s, l.stuff, static_cast<float>(px), static_cast<float>(py), q.along, q.across),
-                             l.tone);
-        s->albedo[k] = Mix(s->albedo[k], c, cov);
-        s->gloss[k] = Lerp(s->gloss[k], gloss, cov);
-      }
-      if (l.solid) s->alpha[k] = std::max(s->alpha[k], cov);
-    }
-  }
-}
-
-LocalFn Oriented(const SdFn& sd, float angle) {
-  const float c = std::cos(angle), sn = std::sin(angle);
-  return [sd, c, sn](float x, float y) { return Local{sd(x, y), x * c + y * sn, -x * sn + y * c}; };
-}
-
-// Three box blurs along rows; the ends wrap or repeat the border pixel.
-void BlurRows(const std::vector<float>& src, std::vector<float>* dst, int w, int h, int r, bool wrap) {
-  for (int y = 0; y < h; ++y) {
-    const float* row = src.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
-    float* out = dst->data() + static_cast<size_t>(y) * static_cast<size_t>(w);
-    auto at = [&](int i) { return row[wrap ? Wrap(i, w) : std::clamp(i, 0, w - 1)]; };
-    float sum = 0.0f;
-    for (int i = -r; i <= r; ++i) sum += at(i);
-    const float inv = 1.0f / static_cast<float>(2 * r + 1);
-    for (int x = 0; x < w; ++x) {
-      out[x] = sum * inv;
-      sum += at(x + r + 1) - at(x - r);
-    }
-  }
-}
-
-std::vector<float> Transposed(const std::vector<float>& src, int w, int h) {
-  std::vector<float> out(src.size());
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      out[static_cast<size_t>(x) * static_cast<size_t>(h) + static_cast<size_t>(y)] =
-          src[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
-  return out;
-}
-
-std::vector<float> Blur(const std::vector<float>& field, int w, int h, int r, bool wrapX, bool wrapY) {
-  std::vector<float> a = field, b(field.size());
-  for (int pass = 0; pass < 3; ++pass) {
-    BlurRows(a, &b, w, h, r, wrapX);
-    a.swap(b);
-  }
-  a = Transposed(a, w, h);
-  for (int pass = 0; pass < 3; ++pass) {
-    BlurRows(a, &b, h, w, r, wrapY);
-    a.swap(b);
-  }
-  return Transposed(a, h, w);
-}
-
-float Bayer4(int x, int y) {
-  static const int kM[16] = {0, 8, 2, 10, 12, 4, 14, 6, 3, 11, 1, 9, 15, 7, 13, 5};
-  return (static_cast<float>(kM[(y & 3) * 4 + (x & 3)]) + 0.5f) / 16.0f;
-}
-
-float Shoulder(float v) {
-  // Highlights bend over softly instead of clipping; nothing reaches full white.
-  const float knee = 140.0f;
-  if (v <= knee) return v;
-  const float e = v - knee;
-  return knee + e / (1.0f + e / 80.0f);
-}
+// The extra stages' highlights bend over from a lower knee than the first stages'.
+float Shoulder(float v) { return scenery::Shoulder(v, 140.0f, 80.0f); }
 
 void Normalise(float v[3]) {
   const float l = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
   v[0] /= l, v[1] /= l, v[2] /= l;
 }
+
+// The heads of bolts stand a little brighter than the citadel's studs in a shallower ring.
+constexpr scenery::StudStyle kBolt{1.5f, 0.6f, 1.1f};
+
+constexpr scenery::Materials kExtraMaterials{Albedo, Gloss};
 
 }  // namespace
 
@@ -244,126 +134,12 @@ Rgb Albedo(const Surface& s, int stuff, float x, float y, float along, float acr
 
 // ---- Shapes ----------------------------------------------------------------------------------
 
-Layer Raise(int stuff, float height, float bevel, float tone) {
-  Layer l;
-  l.stuff = stuff;
-  l.height = height;
-  l.bevel = bevel;
-  l.tone = tone;
-  return l;
-}
-
-Layer Paint(int stuff, float tone) { return Raise(stuff, 0.0f, 1.0f, tone); }
-
-Layer Sunk(float depth, float bevel) {
-  Layer l = Raise(kPit, -depth, bevel);
-  l.paint = false;
-  l.solid = false;
-  return l;
-}
-
-void Shape(Surface* s, float cx, float cy, float rx, float ry, const SdFn& sd, const Layer& l) {
-  Stamp(s, cx, cy, rx, ry, Oriented(sd, l.fibreAngle), l);
-}
-
-void Disc(Surface* s, float cx, float cy, float r, const Layer& l) {
-  Shape(s, cx, cy, r, r, [r](float x, float y) { return std::hypot(x, y) - r; }, l);
-}
-
-void Ellipse(Surface* s, float cx, float cy, float rx, float ry, float angle, const Layer& l) {
-  const float c = std::cos(angle), sn = std::sin(angle), m = std::max(rx, ry);
-  Shape(s, cx, cy, m, m,
-        [=](float x, float y) {
-          const float u = (x * c + y * sn) / rx, v = (-x * sn + y * c) / ry;
-          return (std::hypot(u, v) - 1.0f) * std::min(rx, ry);
-        },
-        l);
-}
-
-void Box(Surface* s, float cx, float cy, float hw, float hh, float round, const Layer& l) {
-  Shape(s, cx, cy, hw, hh, [=](float x, float y) { return SdBox(x, y, hw, hh, round); }, l);
-}
-
 void TurnedBox(Surface* s, float cx, float cy, float hw, float hh, float angle, const Layer& l) {
   const float c = std::cos(angle), sn = std::sin(angle);
   Polygon(s,
           {cx - hw * c + hh * sn, cy - hw * sn - hh * c, cx + hw * c + hh * sn, cy + hw * sn - hh * c,
            cx + hw * c - hh * sn, cy + hw * sn + hh * c, cx - hw * c - hh * sn, cy - hw * sn + hh * c},
           l);
-}
-
-void Tube(Surface* s, float x0, float y0, float x1, float y1, float r, const Layer& l) {
-  TubePath(s, {x0, y0, x1, y1}, r, r, l);
-}
-
-void TubePath(Surface* s, const std::vector<float>& xy, float r0, float r1, const Layer& l) {
-  const size_t n = xy.size() / 2;
-  std::vector<float> radii(n);
-  for (size_t i = 0; i < n; ++i) radii[i] = Lerp(r0, r1, n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f);
-  TubePathRadii(s, xy, radii, l);
-}
-
-void TubePathRadii(Surface* s, const std::vector<float>& xy, const std::vector<float>& radii, const Layer& l) {
-  const size_t n = xy.size() / 2;
-  if (n < 2 || radii.size() < n) return;
-  float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-  for (size_t i = 0; i < n; ++i) {
-    minX = std::min(minX, xy[2 * i]);
-    maxX = std::max(maxX, xy[2 * i]);
-    minY = std::min(minY, xy[2 * i + 1]);
-    maxY = std::max(maxY, xy[2 * i + 1]);
-  }
-  const float cx = (minX + maxX) * 0.5f, cy = (minY + maxY) * 0.5f;
-  std::vector<float> p(xy), start(n, 0.0f);
-  for (size_t i = 0; i < n; ++i) p[2 * i] -= cx, p[2 * i + 1] -= cy;
-  for (size_t i = 1; i < n; ++i) start[i] = start[i - 1] + std::hypot(p[2 * i] - p[2 * i - 2], p[2 * i + 1] - p[2 * i - 1]);
-  const float rm = *std::max_element(radii.begin(), radii.begin() + static_cast<long>(n));
-  Stamp(s, cx, cy, (maxX - minX) * 0.5f + rm, (maxY - minY) * 0.5f + rm,
-        [=, &radii](float x, float y) {
-          Local best{1e9f, 0.0f, 0.0f};
-          for (size_t i = 1; i < n; ++i) {
-            const float ax = p[2 * i - 2], ay = p[2 * i - 1], bx = p[2 * i], by = p[2 * i + 1];
-            const float reach = rm + 1.0f;
-            if (x < std::min(ax, bx) - reach || x > std::max(ax, bx) + reach || y < std::min(ay, by) - reach ||
-                y > std::max(ay, by) + reach)
-              continue;
-            float t;
-            const float d = SegmentDistance(x, y, ax, ay, bx, by, &t);
-            const float len = start[i] - start[i - 1];
-            const float r = Lerp(radii[i - 1], radii[i], t);
-            if (d - r < best.d) {
-              const float ux = (bx - ax) / std::max(len, 1e-3f), uy = (by - ay) / std::max(len, 1e-3f);
-              best = Local{d - r, start[i - 1] + t * len, -(x - ax) * uy + (y - ay) * ux};
-            }
-          }
-          return best;
-        },
-        l);
-}
-
-void Ring(Surface* s, float cx, float cy, float r0, float r1, const Layer& l) {
-  const float mid = (r0 + r1) * 0.5f, half = (r1 - r0) * 0.5f;
-  Stamp(s, cx, cy, r1, r1,
-        [=](float x, float y) {
-          const float d = std::hypot(x, y);
-          return Local{std::fabs(d - mid) - half, std::atan2(y, x) * mid, d - mid};
-        },
-        l);
-}
-
-void Polygon(Surface* s, const std::vector<float>& xy, const Layer& l) {
-  float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-  for (size_t i = 0; i + 1 < xy.size(); i += 2) {
-    minX = std::min(minX, xy[i]);
-    maxX = std::max(maxX, xy[i]);
-    minY = std::min(minY, xy[i + 1]);
-    maxY = std::max(maxY, xy[i + 1]);
-  }
-  const float cx = (minX + maxX) * 0.5f, cy = (minY + maxY) * 0.5f;
-  std::vector<float> local(xy);
-  for (size_t i = 0; i + 1 < local.size(); i += 2) local[i] -= cx, local[i + 1] -= cy;
-  Shape(s, cx, cy, (maxX - minX) * 0.5f, (maxY - minY) * 0.5f, [local](float x, float y) { return SdPolygon(x, y, local); },
-        l);
 }
 
 void Hexagon(Surface* s, float cx, float cy, float r, float angle, const Layer& l) {
@@ -376,18 +152,10 @@ void Hexagon(Surface* s, float cx, float cy, float r, float angle, const Layer& 
   Polygon(s, xy, l);
 }
 
-void Bolt(Surface* s, float x, float y, float r, int stuff) {
-  Disc(s, x, y, r * 1.5f, Sunk(0.6f, r * 0.6f));
-  Disc(s, x, y, r, Raise(stuff, r * 0.9f, r, 1.1f));
-}
+void Bolt(Surface* s, float x, float y, float r, int stuff) { scenery::StudAt(s, x, y, r, stuff, kBolt); }
 
 void BoltLine(Surface* s, float x0, float y0, float x1, float y1, float step, float r, int stuff) {
-  const float len = std::hypot(x1 - x0, y1 - y0);
-  const int n = std::max(1, static_cast<int>(std::floor(len / step + 0.5f)));
-  for (int i = 0; i <= n; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(n);
-    Bolt(s, Lerp(x0, x1, t), Lerp(y0, y1, t), r, stuff);
-  }
+  scenery::StudsAlong(s, x0, y0, x1, y1, step, r, stuff, kBolt);
 }
 
 void Icicle(Surface* s, float x, float y, float len, float width) {
@@ -397,18 +165,10 @@ void Icicle(Surface* s, float x, float y, float len, float width) {
 }
 
 void Shine(Surface* s, float cx, float cy, float radius, Rgb colour, float strength, bool insideOnly) {
-  s0::Emit(s, cx, cy, radius, colour, strength, insideOnly);
+  scenery::Emit(s, cx, cy, radius, colour, strength, insideOnly);
 }
 
 // ---- Helpers ---------------------------------------------------------------------------------
-
-float Jit(uint32_t a, uint32_t b, uint32_t salt) {
-  return Unit01(HashOf(static_cast<int32_t>(a), static_cast<int32_t>(b), salt));
-}
-
-float Ridge(const Surface& s, float x, float y, float cell, uint32_t salt, float sharp) {
-  return std::pow(1.0f - std::fabs(2.0f * s.Noise(x, y, cell, 3, salt) - 1.0f), sharp);
-}
 
 HexHit Honeycomb(float x, float y, int columns, int rows, float w, float h) {
   const float dx = w / static_cast<float>(columns), dy = h / static_cast<float>(rows);
@@ -517,99 +277,42 @@ Look EmberDeepLook() {
   return l;
 }
 
-void Render(const Surface& s, const Look& look, PixelImage* img, int ox, int oy) {
-  const int w = s.w, h = s.h;
-  const size_t n = static_cast<size_t>(w) * static_cast<size_t>(h);
+namespace {
+
+Rgb ExtraDiffuse(const scenery::Light& l, float key, float fill, float ao) {
+  const float keyK = key * (0.35f + 0.65f * ao);
+  return Rgb{l.ambient.r * ao + l.keyColour.r * keyK + l.fillColour.r * fill * ao,
+             l.ambient.g * ao + l.keyColour.g * keyK + l.fillColour.g * fill * ao,
+             l.ambient.b * ao + l.keyColour.b * keyK + l.fillColour.b * fill * ao};
+}
+
+}  // namespace
+
+void Render(const Surface& s, const Look& look, PixelImage* img, int x, int y) {
+  // Slopes turned toward the key light catch the rim.
   const Rig& rig = look.rig;
-  // Outside a sprite counts as the floor, so silhouettes get a lit and a shaded rim.
-  std::vector<float> hf(n);
-  for (size_t k = 0; k < n; ++k) hf[k] = s.height[k] * Clamp01(s.alpha[k] * 2.0f - 0.5f);
-  const std::vector<float> nearBlur = Blur(hf, w, h, 2, s.wrapX, s.wrapY);
-  const std::vector<float> farBlur = Blur(hf, w, h, 9, s.wrapX, s.wrapY);
-  float half[3] = {rig.key[0], rig.key[1], rig.key[2] + 1.0f};
-  Normalise(half);
-  auto H = [&](int x, int y) { return hf[s.Index(x, y)]; };
-  std::vector<uint8_t> inside(n, 0);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const size_t k = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
-      if (s.alpha[k] < 0.5f) continue;
-      inside[k] = 1;
-      const float gx = std::clamp((H(x + 1, y) - H(x - 1, y)) * 0.5f * look.relief, -4.0f, 4.0f);
-      const float gy = std::clamp((H(x, y + 1) - H(x, y - 1)) * 0.5f * look.relief, -4.0f, 4.0f);
-      float nv[3] = {-gx, -gy, 1.0f};
-      Normalise(nv);
-      const float d1 = Clamp01(nv[0] * rig.key[0] + nv[1] * rig.key[1] + nv[2] * rig.key[2]);
-      const float d2 = Clamp01(nv[0] * rig.fill[0] + nv[1] * rig.fill[1] + nv[2] * rig.fill[2]);
-      const float crease = Clamp01((nearBlur[k] - hf[k]) * 0.35f);
-      const float hollow = Clamp01((farBlur[k] - hf[k]) * 0.09f);
-      const float ao = Clamp01(1.0f - look.occlusion * (0.45f * crease + 0.55f * hollow));
-      // Broad stains and fading break up the repetition of large surfaces.
-      Rgb a = Scaled(s.albedo[k], 0.86f + 0.28f * s.Noise(static_cast<float>(x), static_cast<float>(y), 170.0f, 1, 777));
-      if (look.grime * hollow > 0.004f) {
-        const float dirt = look.grime * hollow * (0.6f + 0.4f * s.Noise(static_cast<float>(x), static_cast<float>(y), 24.0f, 2, 991));
-        a = Mix(a, look.grimeColour, Clamp01(dirt));
-      }
-      const float keyK = d1 * (0.35f + 0.65f * ao);
-      const Rgb light{rig.ambient.r * ao + rig.keyColour.r * keyK + rig.fillColour.r * d2 * ao,
-                      rig.ambient.g * ao + rig.keyColour.g * keyK + rig.fillColour.g * d2 * ao,
-                      rig.ambient.b * ao + rig.keyColour.b * keyK + rig.fillColour.b * d2 * ao};
-      Rgb c{a.r * light.r, a.g * light.g, a.b * light.b};
-      const float g = s.gloss[k];
-      const float glint = std::pow(Clamp01(nv[0] * half[0] + nv[1] * half[1] + nv[2] * half[2]), 10.0f + 70.0f * g);
-      c = Added(c, Scaled(rig.glint, glint * g * 0.75f * ao));
-      // Rim: slopes turned toward the key light catch a thin bright edge.
-      const float slope = 1.0f - nv[2];
-      const float across = std::max(1e-3f, std::sqrt(nv[0] * nv[0] + nv[1] * nv[1]));
-      const float facing = Clamp01((nv[0] * rig.key[0] + nv[1] * rig.key[1]) / across);
-      c = Added(c, Scaled(a, 0.3f * std::pow(slope, 1.5f) * facing));
-      c = Scaled(c, look.exposure);
-      c = Mix(c, look.murk, look.haze);
-      c = Added(c, s.emit[k]);
-      const float dither = Bayer4(x, y) - 0.5f;
-      c = Rgb{Shoulder(c.r) + dither, Shoulder(c.g) + dither, Shoulder(c.b) + dither};
-      // Partly covered edge pixels lean toward the outline, which softens the stairs.
-      if (look.outline && s.alpha[k] < 0.999f) c = Mix(Rgb{kOutline.r, kOutline.g, kOutline.b}, c, 0.4f + 0.6f * s.alpha[k]);
-      c = Rgb{std::max(c.r, 1.0f), std::max(c.g, 1.0f), std::max(c.b, 1.0f)};
-      SetPixel(img, ox + x, oy + y, Opaque(c));
-    }
-  if (look.prefilter) {
-    // A [1 2 1] filter along both axes, wrapping like the surface.
-    std::vector<Rgb> a(n), b(n);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) a[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] = Unpack(GetPixel(*img, ox + x, oy + y));
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x)
-        b[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] =
-            Added(Scaled(Added(a[s.Index(x - 1, y)], a[s.Index(x + 1, y)]), 0.25f), Scaled(a[s.Index(x, y)], 0.5f));
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        const Rgb c = Added(Scaled(Added(b[s.Index(x, y - 1)], b[s.Index(x, y + 1)]), 0.25f), Scaled(b[s.Index(x, y)], 0.5f));
-        SetPixel(img, ox + x, oy + y, Opaque(Rgb{std::max(c.r, 1.0f), std::max(c.g, 1.0f), std::max(c.b, 1.0f)}));
-      }
-  }
-  if (!look.outline) return;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const size_t k = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
-      if (inside[k]) continue;
-      bool near = false;
-      for (int dy = -1; dy <= 1 && !near; ++dy)
-        for (int dx = -1; dx <= 1 && !near; ++dx) {
-          const int tx = x + dx, ty = y + dy;
-          if (tx < 0 || ty < 0 || tx >= w || ty >= h) continue;
-          near = inside[static_cast<size_t>(ty) * static_cast<size_t>(w) + static_cast<size_t>(tx)] != 0;
-        }
-      if (near) SetPixel(img, ox + x, oy + y, Opaque(kOutline));
-    }
+  const scenery::Light light{{rig.key[0], rig.key[1], rig.key[2]},
+                             {rig.fill[0], rig.fill[1], rig.fill[2]},
+                             rig.keyColour,
+                             rig.fillColour,
+                             rig.ambient,
+                             rig.glint,
+                             0.75f,
+                             0.3f,
+                             {rig.key[0], rig.key[1]},
+                             ExtraDiffuse};
+  const scenery::Shading sh{light,      look.exposure,    look.haze,   look.murk,    look.occlusion,
+                            look.grime, look.grimeColour, look.relief, look.outline, kOutline,
+                            look.prefilter, 140.0f,       80.0f};
+  scenery::Shade(s, sh, img, x, y);
 }
 
 // ---- Sheets ----------------------------------------------------------------------------------
 
 void Cell(PixelImage* sheet, const SheetLayout& layout, int sequence, const Look& look, bool sprite, bool wrapX,
           bool wrapY, const CellBuilder& build) {
-  s0::PaintCells(layout, sequence, [&](CellRect c, int frame, int) {
-    Surface s = s0::NewSurface(c.w, c.h, !sprite, wrapX, wrapY, static_cast<uint32_t>(sequence * 16 + 9));
+  scenery::PaintCells(layout, sequence, [&](CellRect c, int frame, int) {
+    Surface s = scenery::NewSurface(c.w, c.h, !sprite, wrapX, wrapY, static_cast<uint32_t>(sequence * 16 + 9), kExtraMaterials);
     build(&s, frame);
     Render(s, look, sheet, c.x, c.y);
   });
@@ -617,7 +320,7 @@ void Cell(PixelImage* sheet, const SheetLayout& layout, int sequence, const Look
 
 void GlowCell(PixelImage* sheet, const SheetLayout& layout, int sequence, const GlowBuilder& fn, int ss) {
   const float inv = 1.0f / static_cast<float>(ss), norm = inv * inv;
-  s0::PaintCells(layout, sequence, [&](CellRect c, int frame, int) {
+  scenery::PaintCells(layout, sequence, [&](CellRect c, int frame, int) {
     for (int y = 0; y < c.h; ++y)
       for (int x = 0; x < c.w; ++x) {
         Rgb sum{};
@@ -635,7 +338,7 @@ void GlowCell(PixelImage* sheet, const SheetLayout& layout, int sequence, const 
 }
 
 void WispCell(PixelImage* sheet, const SheetLayout& layout, int sequence, const WispBuilder& fn) {
-  s0::PaintCells(layout, sequence, [&](CellRect c, int frame, int) {
+  scenery::PaintCells(layout, sequence, [&](CellRect c, int frame, int) {
     for (int y = 0; y < c.h; ++y)
       for (int x = 0; x < c.w; ++x) {
         const Wisp w = fn(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, frame);

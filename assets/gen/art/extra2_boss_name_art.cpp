@@ -1,15 +1,14 @@
 // The name caption of stage 17's last boss (bos_name_x2_juctabedldge.bmp), one of the family
-// of captions - the name in raised letters on a rim, an epithet beneath it, an emblem with
-// the boss's likeness - in the ash armada's materials: pale ash letters bolted on a soot rim
-// with ember light rising from their feet, a rusted-iron epithet, and an octagonal rusted
-// shield with the flagship itself inside, ash armour blades fanning out behind it. The
-// caption is blended over the field and its emblem converges in glowing copies, so it is all
-// painted opaque on the colour key with a dark rim that stands on any background.
+// of captions (art/boss_caption_art.h), in the ash armada's materials: pale ash letters
+// bolted on a soot rim with ember light rising from their feet, a rusted-iron epithet, and
+// an octagonal rusted shield with the flagship itself inside, ash armour blades fanning out
+// behind it.
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "art/boss_caption_art.h"
 #include "art/extra2_enemy_art.h"
 #include "stages/extra2_boss_sheets.h"
 
@@ -17,40 +16,17 @@ namespace art::x2 {
 
 namespace {
 
-CellRect RunCell(const SheetLayout& layout, int sequence) {
-  for (int i = 0; i < layout.runCount; ++i)
-    if (layout.runs[i].sequence == sequence) return FrameRect(layout.runs[i], 0);
-  return CellRect{0, 0, 0, 0};
-}
+// Pale ash letters bolted on a soot rim, scored by a fine grain, with ember light rising
+// from their feet; a long name is squeezed to fit the cell rather than cut. The epithet in
+// rusted iron, its embers dimmer.
+const caption::Lettering kName{6.4f, 4.3f, 3.2f, 1.5f, 36.0f, kAshPlate, kSoot, 0.5f, caption::GrainRows(2.0f),
+                               kArmadaLight, 0.9f, nullptr};
+const caption::Lettering kEpithet{2.6f, 2.7f, 1.6f, 1.5f, 36.0f, kOxide, kSoot, 0.5f, caption::GrainRows(2.0f),
+                                  kArmadaLight, 0.35f, nullptr};
 
-// Lettering: a soot rim (the letters grown), the letters raised in `mat` on it and scored
-// by a fine grain, a glow of ember rising from their feet.
-// A long name is squeezed to fit the cell rather than cut.
-void PaintLettering(PixelImage* sheet, CellRect c, const UnifontSet& font, const std::string& text,
-                    float maxScaleX, float scaleY, float pen, int mat, float ember, uint32_t seed) {
-  Relief r = NewRelief(c.w, c.h);
-  const float gap = 1.5f;
-  const float room = static_cast<float>(c.w) - 36.0f;
-  const float width = TextWidth(font, text, gap);
-  const float scaleX = std::min(maxScaleX, room / std::max(width, 1.0f));
-  const float cx = static_cast<float>(c.w) * 0.5f, cy = static_cast<float>(c.h) * 0.5f;
-  Mask letters = TextForRelief(r, font, text, cx, cy, scaleX, scaleY, pen, gap);
-  Mask rim = MaskGrow(letters, 3.2f * static_cast<float>(r.ss), 0.5f);
-  Emboss(&r, rim, 3.0f, 2.0f, kSoot);
-  Emboss(&r, letters, 8.0f, 3.0f, mat, 2.0f);
-  Bumps(&r, mat, 0.5f, 2.5f, seed);
-  for (int i = 0; i < 7; ++i) {
-    const float y = 8.0f + static_cast<float>(i) * (static_cast<float>(c.h) - 16.0f) / 6.0f;
-    Groove(&r, 0, y, static_cast<float>(c.w), y + 2.0f, 0.5f, 0.7f);
-  }
-  for (int y = 0; y < r.height.h; ++y)
-    for (int x = 0; x < r.height.w; ++x) {
-      const size_t k = static_cast<size_t>(y) * static_cast<size_t>(r.height.w) + static_cast<size_t>(x);
-      if (!r.covered[k] || r.material[k] != mat) continue;
-      const float fy = static_cast<float>(y) / static_cast<float>(r.ss) / static_cast<float>(c.h);
-      r.glow[k] = Scaled(kArmadaLight, Smooth(0.5f, 0.95f, fy) * ember);
-    }
-  RenderRelief(r, sheet, c.x, c.y);
+void PaintFinishedLettering(PixelImage* sheet, CellRect c, const UnifontSet& font, const std::string& text,
+                            const caption::Lettering& l, uint32_t seed) {
+  caption::PaintLettering(sheet, c, font, text, l, seed);
   Finish(sheet, c, 0.25f, seed + 1);
 }
 
@@ -67,10 +43,7 @@ std::vector<float> Octagon(float rad) {
 // The emblem: an octagonal shield of rusted iron with lamps at its corners, sunk to a soot
 // floor where the flagship lies, bow down, ash armour blades fanning out on both sides.
 void PaintEmblem(PixelImage* sheet, CellRect c, uint32_t seed) {
-  Relief r = NewRelief(c.w, c.h);
-  r.ox = static_cast<float>(c.w) * 0.5f;
-  r.oy = static_cast<float>(c.h) * 0.5f;
-  r.unit = 0.95f;
+  Relief r = caption::EmblemRelief(c);
   for (float s : {-1.0f, 1.0f}) {
     const float angles[3] = {-0.42f, 0.0f, 0.4f};
     const float lens[3] = {108.0f, 118.0f, 100.0f};
@@ -140,10 +113,9 @@ bool GenerateJuctabedldgeName(const GenContext& ctx) {
   const SheetLayout& layout = kJuctabedldgeNameSheet;
   PixelImage sheet = NewImage(layout.width, layout.height);
   const UnifontSet& font = Font(ctx);
-  PaintLettering(&sheet, RunCell(layout, 64), font, "JUCTABEDLDGE", 6.4f, 4.3f, 3.2f, kAshPlate, 0.9f, 1140);
-  PaintLettering(&sheet, RunCell(layout, 65), font, "FLAGSHIP OF THE ASH ARMADA", 2.6f, 2.7f, 1.6f, kOxide, 0.35f,
-                 1142);
-  PaintEmblem(&sheet, RunCell(layout, 66), 1144);
+  PaintFinishedLettering(&sheet, caption::CellOf(layout, 64), font, "JUCTABEDLDGE", kName, 1140);
+  PaintFinishedLettering(&sheet, caption::CellOf(layout, 65), font, "FLAGSHIP OF THE ASH ARMADA", kEpithet, 1142);
+  PaintEmblem(&sheet, caption::CellOf(layout, 66), 1144);
   return WriteGamePicture(ctx, layout.path, sheet);
 }
 

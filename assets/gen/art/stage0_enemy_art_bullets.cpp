@@ -1,6 +1,7 @@
 // Stage 0's own bullets (tama_st00.bmp, cut by kStageBulletRuns): the spore that grows and
 // homes (64), the links of the tentacle of light (65), the swelling ball (66), the drops
-// that fall in a column (67), and two effect images for their trails (particles 64, 65).
+// that fall in a column (67), and two effect images for their trails (particles 64, 65),
+// painted with the stage bullet painter (art/stage_bullet_art.h).
 //
 // They are the brightest, most saturated things on the screen, in the shaft's colours of
 // marrow: hot magenta and yellow, well away from the ship's teal. The opaque ones (64, 66)
@@ -12,51 +13,19 @@
 #include <cmath>
 
 #include "art/stage0_enemy_motif.h"
-#include "stages/stage_data.h"
+#include "art/stage_bullet_art.h"
 
 namespace {
 
 using namespace art;
+using art::stage_bullets::Body;
+using art::stage_bullets::Light;
 using art::stage0::Phase;
 using art::stage0::Wave;
 
 constexpr Rgb kHotMagenta{255, 36, 196};
 constexpr Rgb kHotYellow{255, 226, 48};
-constexpr Rgb kRimDark{40, 4, 30};
-
-// An opaque bullet at distance d px from its middle with radius rad: a white core of
-// `core` times the radius, the body colour, a deeper band and its own dark edge. ShadeSolid
-// then closes the silhouette with a one-pixel outline.
-Rgba Body(float d, float rad, Rgb body, Rgb edge, float core) {
-  if (d >= rad) return Rgba{body, 0.0f};
-  const float q = d / rad;
-  Rgb c;
-  if (q < core) c = Mix(kWhite, Mix(kWhite, body, 0.3f), Smooth(core * 0.6f, core, q));
-  else c = Mix(Mix(kWhite, body, 0.3f), body, Smooth(core, core + 0.22f, q));
-  c = Mix(c, edge, Smooth(rad - 2.4f, rad - 1.0f, d));
-  c = Mix(c, kRimDark, Smooth(rad - 1.2f, rad - 0.2f, d) * 0.8f);
-  return Rgba{c, 1.0f};
-}
-
-// Additive light: a saturated halo falling off softly to nothing and a white heart.
-Rgb Light(float d, float rad, Rgb colour, float heart = 0.4f) {
-  const float q = d / rad;
-  const float halo = std::exp(-q * q * 2.4f) * (1.0f - Smooth(0.85f, 1.3f, q));
-  const float core = std::exp(-(q / heart) * (q / heart) * 1.6f);
-  return Added(Scaled(colour, halo * 1.15f), Scaled(kWhite, core));
-}
-
-CellRect Cell(int set, int sequence, int frame) {
-  for (const CellRun& r : kStageBulletRuns)
-    if (r.set == set && r.sequence == sequence) return FrameRect(r, frame);
-  return CellRect{0, 0, 0, 0};
-}
-
-int Frames(int set, int sequence) {
-  for (const CellRun& r : kStageBulletRuns)
-    if (r.set == set && r.sequence == sequence) return r.frames;
-  return 0;
-}
+constexpr stage_bullets::BodyStyle kBodies{0.22f, 2.4f, 1.0f, Rgb{40, 4, 30}};
 
 void PaintSpore(PixelImage* sheet, CellRect c, int f) {
   // Eight barbs that writhe over the loop around a magenta body; the core breathes. The
@@ -70,7 +39,7 @@ void PaintSpore(PixelImage* sheet, CellRect c, int f) {
     const float body = 19.5f;
     const float rad = body + 10.5f * barb * (0.85f + 0.15f * std::cos(ph + 3.0f * th));
     // The white core is 40 % of the body's radius, wherever the barbs reach.
-    Rgba px = Body(d, rad, kHotMagenta, Rgb{150, 10, 110}, (0.4f + 0.03f * std::cos(ph)) * body / rad);
+    Rgba px = Body(d, rad, kHotMagenta, Rgb{150, 10, 110}, (0.4f + 0.03f * std::cos(ph)) * body / rad, kBodies);
     // The barbs glow yellow toward their points.
     if (rad - 1.5f > body + 2.0f) {
       const float tip = barb * Smooth(body + 2.0f, rad - 1.5f, d) * (1.0f - Smooth(rad - 2.5f, rad - 0.8f, d));
@@ -125,7 +94,7 @@ void PaintSwellingBall(PixelImage* sheet, CellRect c, int f) {
     const float d = std::sqrt(dx * dx + dy * dy);
     const float th = std::atan2(dy, dx);
     const float rad = 28.5f;
-    Rgba px = Body(d, rad, kHotYellow, kHotMagenta, 0.4f);
+    Rgba px = Body(d, rad, kHotYellow, kHotMagenta, 0.4f, kBodies);
     // The magenta skin: the outer fifth of the ball.
     px.c = Mix(px.c, kHotMagenta, 0.85f * Smooth(rad * 0.72f, rad * 0.8f, d) * (1.0f - Smooth(rad - 1.5f, rad - 0.3f, d)));
     const float swirl = std::pow(0.5f + 0.5f * std::sin(3.0f * th + d * 0.28f - ph), 5.0f);
@@ -157,7 +126,7 @@ void PaintSpark(PixelImage* sheet, CellRect c) {
     const float th = std::atan2(dy, dx);
     const float star = std::pow(std::fabs(std::cos(2.0f * th)), 6.0f);
     const float rad = 6.5f + 8.0f * star;
-    return Body(d, rad, kHotMagenta, Rgb{140, 10, 100}, 0.6f * 6.5f / rad);
+    return Body(d, rad, kHotMagenta, Rgb{140, 10, 100}, 0.6f * 6.5f / rad, kBodies);
   }, true);
 }
 
@@ -173,18 +142,8 @@ void PaintPuff(PixelImage* sheet, CellRect c) {
 }
 
 bool GenerateStage0Bullets(const GenContext& ctx) {
-  const SheetLayout* layout = nullptr;
-  for (const StageSheet& s : kStageSheets)
-    if (s.stageId == 0 && s.layout.runs == kStageBulletRuns) layout = &s.layout;
-  if (!layout) return false;
-  PixelImage sheet = NewSheet(*layout);
-  for (int f = 0; f < Frames(kBulletSeqs, 64); ++f) PaintSpore(&sheet, Cell(kBulletSeqs, 64, f), f);
-  for (int f = 0; f < Frames(kBulletSeqs, 65); ++f) PaintTentacleLight(&sheet, Cell(kBulletSeqs, 65, f), f);
-  for (int f = 0; f < Frames(kBulletSeqs, 66); ++f) PaintSwellingBall(&sheet, Cell(kBulletSeqs, 66, f), f);
-  for (int f = 0; f < Frames(kBulletSeqs, 67); ++f) PaintDrop(&sheet, Cell(kBulletSeqs, 67, f), f);
-  PaintSpark(&sheet, Cell(kParticleSeqs, 64, 0));
-  PaintPuff(&sheet, Cell(kParticleSeqs, 65, 0));
-  return WriteGamePicture(ctx, layout->path, sheet);
+  return stage_bullets::PaintSheet(ctx, 0,
+                                   {PaintSpore, PaintTentacleLight, PaintSwellingBall, PaintDrop, PaintSpark, PaintPuff});
 }
 
 }  // namespace

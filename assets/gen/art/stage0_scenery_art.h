@@ -1,11 +1,7 @@
 // The surface painter of stage 0's scenery: the shaft of bone and sinew, its lifts and its
-// machinery, seen from far above. Scenery is not a sprite with an outline but a material:
-// a height field with an albedo, a gloss and an emission per pixel, lit once by a warm key
-// light from the upper left and a red bounce from the sinew below, darkened in its creases,
-// toned down so that bullets always stand out, and dithered to 8 bits.
-//
-// A Surface may wrap around in x and y: every shape, every noise and every blur then repeats
-// with the surface's size, so walls and floors tile without a seam where they scroll.
+// machinery, seen from far above. It paints with the scenery kit (art/scenery_kit.h) in the
+// shaft's materials, lit by a warm key light from the upper left and a red bounce from the
+// sinew below.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +9,7 @@
 #include <vector>
 
 #include "art/art_paint.h"
+#include "art/scenery_kit.h"
 #include "stages/sheet_layout.h"
 
 namespace art::s0 {
@@ -34,83 +31,40 @@ enum Stuff : uint8_t {
   kStuffCount
 };
 
-// ---- Periodic noise and cells ------------------------------------------------------------
+// ---- The kit (art/scenery_kit.h) --------------------------------------------------------
 
-// Value noise on a lattice of `cell` pixels that repeats every periodX by periodY pixels
-// (0: never); periods are rounded to whole lattice cells. Result 0..1.
-float PeriodicNoise(float x, float y, float cell, int periodX, int periodY, uint32_t seed);
-// Octaves of PeriodicNoise, each half the cell and half the weight.
-float PeriodicFractal(float x, float y, float cell, int octaves, int periodX, int periodY,
-                      uint32_t seed);
+using scenery::CellHit;
+using scenery::Cells;
+using scenery::HashOf;
+using scenery::Layer;
+using scenery::PeriodicFractal;
+using scenery::PeriodicNoise;
+using scenery::SdBox;
+using scenery::SdFn;
+using scenery::SdPolygon;
+using scenery::SdSegment;
+using scenery::Surface;
+using scenery::Unit01;
 
-struct CellHit {
-  float f1, f2;   // distances to the nearest and second nearest site
-  uint32_t id;    // of the nearest site
-  float sx, sy;   // the nearest site
-};
-// Worley cells of about `cell` pixels, repeating like PeriodicNoise.
-CellHit Cells(float x, float y, float cell, int periodX, int periodY, uint32_t seed,
-              float jitter = 0.8f);
-uint32_t HashOf(int32_t x, int32_t y, uint32_t seed);
-float Unit01(uint32_t h);  // 0..1 from a hash
+using scenery::Box;
+using scenery::Cut;
+using scenery::Disc;
+using scenery::Emit;
+using scenery::Polygon;
+using scenery::Ring;
+using scenery::Roughen;
+using scenery::Shape;
+using scenery::TubePath;
+using scenery::TubePathRadii;
 
-// ---- Signed distances (negative inside) -------------------------------------------------
-
-float SdBox(float x, float y, float hw, float hh, float round = 0.0f);
-float SdSegment(float x, float y, float x0, float y0, float x1, float y1);
-float SdPolygon(float x, float y, const std::vector<float>& xy);
-
-// ---- Surfaces ------------------------------------------------------------------------------
-
-struct Surface {
-  int w = 0, h = 0;
-  bool wrapX = false, wrapY = false;
-  std::vector<float> height;  // pixels
-  std::vector<Rgb> albedo;
-  std::vector<float> gloss;   // 0 dull .. 1 wet
-  std::vector<Rgb> emit;      // light of its own, added after shading
-  std::vector<float> alpha;   // coverage; below one half the pixel is the colour key
-  uint32_t seed = 1;
-
-  size_t Index(int x, int y) const;  // wraps or clamps
-  float Noise(float x, float y, float cell, int octaves, uint32_t salt) const;
-  CellHit Cell(float x, float y, float cell, uint32_t salt, float jitter = 0.8f) const;
-};
-
-// Opaque surfaces start covered; sprites start as colour key and gain what shapes cover.
+// A surface painted in the shaft's materials. Opaque surfaces start covered; sprites start
+// as colour key and gain what shapes cover.
 Surface NewSurface(int w, int h, bool opaque, bool wrapX, bool wrapY, uint32_t seed);
 
-// What a shape leaves on the surface. The profile rises from the outline over `bevel`
-// pixels (a quarter circle: bevel = the radius makes a tube or a dome).
-struct Layer {
-  int stuff = kGunStuff;
-  float height = 4.0f;     // negative carves
-  float bevel = 2.0f;
-  bool paint = true;       // replaces the albedo where it covers
-  bool solid = true;       // raises the coverage (sprites)
-  float gloss = -1.0f;     // -1: the material's own
-  float tone = 1.0f;       // brightness of the albedo
-  float fibreAngle = 0.0f; // direction of sinew fibres and brushed metal (radians)
-  bool soft = false;       // an S-shaped rise that melts into what is below
-};
+// ---- The shaft's own shapes ----------------------------------------------------------------
 
-// sd(x, y) is the signed distance at a point given relative to (cx, cy); the box around
-// the centre (half sizes rx, ry) bounds the shape. Wrapping surfaces repeat it.
-using SdFn = std::function<float(float x, float y)>;
-void Shape(Surface* s, float cx, float cy, float rx, float ry, const SdFn& sd, const Layer& l);
-
-void Disc(Surface* s, float cx, float cy, float r, const Layer& l);
-void Box(Surface* s, float cx, float cy, float hw, float hh, float round, const Layer& l);
 // A tube from (x0, y0) to (x1, y1): fibres run along it.
 void Tube(Surface* s, float x0, float y0, float x1, float y1, float r, const Layer& l);
-// A tube along a polyline whose radius runs from r0 to r1.
-void TubePath(Surface* s, const std::vector<float>& xy, float r0, float r1, const Layer& l);
-// The same with a radius for every point: bellies and waists.
-void TubePathRadii(Surface* s, const std::vector<float>& xy, const std::vector<float>& radii, const Layer& l);
-void Ring(Surface* s, float cx, float cy, float r0, float r1, const Layer& l);
-void Polygon(Surface* s, const std::vector<float>& xy, const Layer& l);
-// Removes coverage (holes in sprites); the edge becomes a drop to the floor.
-void Cut(Surface* s, float cx, float cy, float rx, float ry, const SdFn& sd);
 // A small domed rivet with a ring of shadow.
 void Rivet(Surface* s, float x, float y, float r, int stuff = kGunStuff);
 // Rivets along a segment, every `step` pixels.
@@ -118,11 +72,6 @@ void RivetLine(Surface* s, float x0, float y0, float x1, float y1, float step, f
                int stuff = kGunStuff);
 // Diagonal warning stripes painted (chipped) inside a box, heights left alone.
 void Hazard(Surface* s, float cx, float cy, float hw, float hh, float stripe, float wear);
-// Light of its own around a point, fading to nothing at `radius`.
-void Emit(Surface* s, float cx, float cy, float radius, Rgb colour, float strength,
-          bool insideOnly = true);
-// Fractal bumps over the whole surface.
-void Roughen(Surface* s, float amplitude, float cell, uint32_t salt);
 
 // How a surface is turned into pixels.
 struct Look {
@@ -141,9 +90,8 @@ struct Look {
 // Shades the surface into img with its top-left corner at (x, y).
 void Render(const Surface& s, const Look& look, PixelImage* img, int x, int y);
 
-// Calls paint(rect, frame, frames) for every frame of the sequence in this sheet's runs.
-using CellPainter = std::function<void(CellRect, int, int)>;
-void PaintCells(const SheetLayout& sheet, int sequence, const CellPainter& paint);
+using scenery::CellPainter;
+using scenery::PaintCells;
 
 // The stuff's albedo at surface pixel (x, y) with its grain (bone pores, fibres, brushed
 // metal); along and across are the shape's own coordinates, along its fibres.

@@ -1,17 +1,13 @@
-// The name captions of stage 1's bosses (bos_name_01_*.bmp). They follow the shaft's
-// captions so every caption in the game reads as one family - the name in raised letters on
-// a rim, an epithet beneath it, a spine running out from a short name, an emblem with the
-// boss's own likeness in a medallion - but in the citadel's materials: gold brass letters on
-// an indigo vein rim with a chartreuse glow rising from their feet, a membrane epithet, and
-// medallions of gold brass with membrane wings on vein fingers fanning out behind them.
-// The caption draws the name and epithet blended over the field and lets the emblem
-// converge in glowing copies before it settles, so everything is painted opaque on the
-// colour key with a dark rim that stands on any background.
+// The name captions of stage 1's bosses (bos_name_01_*.bmp), in the family of captions
+// (art/boss_caption_art.h) but in the citadel's materials: gold brass letters on an indigo
+// vein rim with a chartreuse glow rising from their feet, a membrane epithet, and medallions
+// of gold brass with membrane wings on vein fingers fanning out behind them.
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "art/boss_caption_art.h"
 #include "art/stage0_boss_art.h"
 #include "art/stage1_enemy_motif.h"
 #include "stages/stage1_boss_sheets.h"
@@ -30,67 +26,33 @@ using art::stage1::Streak;
 using art::stage1::Vessel;
 using art::stage1::VeinWeb;
 
-CellRect RunCell(const SheetLayout& layout, int sequence) {
-  for (int i = 0; i < layout.runCount; ++i)
-    if (layout.runs[i].sequence == sequence) return FrameRect(layout.runs[i], 0);
-  return CellRect{0, 0, 0, 0};
-}
+// The spine: a vein cord strung with brass beads and thorns of organ, from a membrane knot
+// with the glands' glow.
+const caption::Spine kSpine{3.0f, 1.2f, kVein, 13.0f, 6.0f, 3.0f,
+                            [](Relief* r, float x, float cy, float size, float s) {
+                              Dome(r, x, cy, size * 0.9f, size * 0.9f, size * 0.8f, kGoldBrass, 1.0f, 1.0f);
+                              Tusk(r, x, cy - size * 0.5f, x - s * size * 0.7f, cy - size * 1.9f, 0.0f, size * 0.35f,
+                                   kOrgan, 1.0f);
+                              Tusk(r, x, cy + size * 0.5f, x - s * size * 0.7f, cy + size * 1.9f, 0.0f, size * 0.35f,
+                                   kOrgan, 1.0f);
+                            },
+                            [](Relief* r, float x, float cy) {
+                              Dome(r, x, cy, 6.0f, 6.0f, 4.0f, kMembrane, 2.0f);
+                              Glow(r, x, cy, 6.0f, kGland, 1.0f);
+                            }};
 
-// Lettering: an indigo rim (the letters grown), the letters raised in `mat` on it, scored
-// across by a fine grain, with a glow of `ember` rising from their feet.
-void PaintLettering(PixelImage* sheet, CellRect c, const UnifontSet& font, const std::string& text,
-                    float maxScaleX, float scaleY, float pen, int mat, Rgb ember, bool spine,
-                    uint32_t seed) {
-  Relief r = NewRelief(c.w, c.h);
-  const float room = static_cast<float>(c.w) - 28.0f;
-  const float width = TextWidth(font, text, 2.0f);
-  const float scaleX = std::min(maxScaleX, room / std::max(width, 1.0f));
-  const float cx = static_cast<float>(c.w) * 0.5f, cy = static_cast<float>(c.h) * 0.5f;
-  Mask letters = TextForRelief(r, font, text, cx, cy, scaleX, scaleY, pen, 2.0f);
-  Mask rim = MaskGrow(letters, 3.2f * static_cast<float>(r.ss), 0.5f);
-  Emboss(&r, rim, 3.0f, 2.0f, kVein);
-  // A spine runs out from both ends of a short name: a vein cord strung with brass beads
-  // and thorns of organ, so the name still spans the caption.
-  const float half = width * scaleX * 0.5f;
-  if (spine && cx - half > 40.0f)
-    for (float s : {-1.0f, 1.0f}) {
-      const float x0 = cx + s * (half + 12.0f), x1 = cx + s * (static_cast<float>(c.w) * 0.5f - 8.0f);
-      Limb(&r, x0, cy, 3.0f, x1, cy, 1.2f, 3.0f, kVein, 0.0f);
-      const int n = static_cast<int>(std::fabs(x1 - x0) / 13.0f);
-      for (int i = 0; i < n; ++i) {
-        const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
-        const float x = x0 + (x1 - x0) * t, size = 6.0f - 3.0f * t;
-        Dome(&r, x, cy, size * 0.9f, size * 0.9f, size * 0.8f, kGoldBrass, 1.0f, 1.0f);
-        Tusk(&r, x, cy - size * 0.5f, x - s * size * 0.7f, cy - size * 1.9f, 0.0f, size * 0.35f, kOrgan, 1.0f);
-        Tusk(&r, x, cy + size * 0.5f, x - s * size * 0.7f, cy + size * 1.9f, 0.0f, size * 0.35f, kOrgan, 1.0f);
-      }
-      Dome(&r, x0 - s * 2.0f, cy, 6.0f, 6.0f, 4.0f, kMembrane, 2.0f);
-      Glow(&r, x0 - s * 2.0f, cy, 6.0f, kGland, 1.0f);
-    }
-  Emboss(&r, letters, 8.0f, 3.0f, mat, 2.0f);
-  Bumps(&r, mat, 0.45f, 2.5f, seed);
-  for (int i = 0; i < 7; ++i) {
-    const float y = 8.0f + static_cast<float>(i) * (static_cast<float>(c.h) - 16.0f) / 6.0f;
-    Groove(&r, 0, y, static_cast<float>(c.w), y + 3.0f, 0.5f, 0.7f);
-  }
-  for (int y = 0; y < r.height.h; ++y)
-    for (int x = 0; x < r.height.w; ++x) {
-      const size_t k = static_cast<size_t>(y) * static_cast<size_t>(r.height.w) + static_cast<size_t>(x);
-      if (!r.covered[k] || r.material[k] != mat) continue;
-      const float fy = static_cast<float>(y) / static_cast<float>(r.ss) / static_cast<float>(c.h);
-      r.glow[k] = Scaled(ember, Smooth(0.5f, 0.95f, fy) * 0.5f);
-    }
-  RenderRelief(r, sheet, c.x, c.y);
-}
+// Gold brass letters on an indigo vein rim with a chartreuse glow rising from their feet; a
+// membrane epithet glowing rose.
+const caption::Lettering kName{6.4f, 4.3f, 3.3f, 2.0f, 28.0f, kGoldBrass, kVein, 0.45f, caption::GrainRows(3.0f),
+                               kGland, 0.5f, &kSpine};
+const caption::Lettering kEpithet{2.6f, 2.7f, 1.6f, 2.0f, 28.0f, kMembrane, kVein, 0.45f, caption::GrainRows(3.0f),
+                                  Rgb{255, 70, 130}, 0.5f, nullptr};
 
 // The emblem: a gold brass medallion studded and ringed with brass thorns, wine-dark
 // within, the boss's likeness inside, and membrane wings on vein fingers fanning out to
 // both sides. `likeness` paints in design units, origin in the middle, within 95 units.
 void PaintEmblem(PixelImage* sheet, CellRect c, void (*likeness)(Relief*), uint32_t seed) {
-  Relief r = NewRelief(c.w, c.h);
-  r.ox = static_cast<float>(c.w) * 0.5f;
-  r.oy = static_cast<float>(c.h) * 0.5f;
-  r.unit = 0.95f;  // the design spans 256 units; a little less keeps its thorns off the edge
+  Relief r = caption::EmblemRelief(c);
   for (float s : {-1.0f, 1.0f}) {
     // The wing: a fan of four fingers with membrane scalloped between them.
     const float rootX = s * 100.0f, rootY = -6.0f;
@@ -128,19 +90,7 @@ void PaintEmblem(PixelImage* sheet, CellRect c, void (*likeness)(Relief*), uint3
   // The medallion.
   Dome(&r, 0, 0, 118.0f, 118.0f, 16.0f, kGoldBrass, 6.0f);
   // Its floor: wine-dark flesh sunk well below the rim, where the likeness lies.
-  const float rad = 100.0f * r.unit;
-  for (int j = 0; j < r.height.h; ++j)
-    for (int i = 0; i < r.height.w; ++i) {
-      const float x = (static_cast<float>(i) + 0.5f) / static_cast<float>(r.ss) - r.ox;
-      const float y = (static_cast<float>(j) + 0.5f) / static_cast<float>(r.ss) - r.oy;
-      const float d = std::sqrt(x * x + y * y);
-      if (d >= rad) continue;
-      const size_t k = static_cast<size_t>(j) * static_cast<size_t>(r.height.w) + static_cast<size_t>(i);
-      r.covered[k] = 1;
-      r.material[k] = kOrgan;
-      // A bowl: the floor rises a little toward the rim.
-      r.height.v[k] = (-26.0f + 8.0f * Smooth(0.75f, 1.0f, d / rad)) * r.unit;
-    }
+  caption::SinkFloor(&r, 100.0f * r.unit, kOrgan, 26.0f, 8.0f);
   Bumps(&r, kOrgan, 1.4f, 4.0f, seed + 1);
   for (int i = 0; i < 16; ++i) {
     const float a = static_cast<float>(i) * kPi / 8.0f;
@@ -295,11 +245,9 @@ struct Caption {
 
 void PaintCaption(PixelImage* sheet, const SheetLayout& layout, const UnifontSet& font, int first,
                   const Caption& cap, uint32_t seed) {
-  PaintLettering(sheet, RunCell(layout, first), font, cap.name, 6.4f, 4.3f, 3.3f, kGoldBrass, kGland, true,
-                 seed);
-  PaintLettering(sheet, RunCell(layout, first + 1), font, cap.epithet, 2.6f, 2.7f, 1.6f, kMembrane, Rgb{255, 70, 130},
-                 false, seed + 1);
-  PaintEmblem(sheet, RunCell(layout, first + 2), cap.likeness, seed + 2);
+  caption::PaintLettering(sheet, caption::CellOf(layout, first), font, cap.name, kName, seed);
+  caption::PaintLettering(sheet, caption::CellOf(layout, first + 1), font, cap.epithet, kEpithet, seed + 1);
+  PaintEmblem(sheet, caption::CellOf(layout, first + 2), cap.likeness, seed + 2);
 }
 
 bool PaintNameSheet(const GenContext& ctx, const SheetLayout& layout, const Caption& cap,

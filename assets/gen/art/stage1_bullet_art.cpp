@@ -2,7 +2,7 @@
 // homes and the bolts of lightning that run through the same image (64), the links of a
 // tentacle of light and the flicker of a bolt dying away (65), the swelling ball (66), the
 // drops that fall in a column (67), and two effect images for their trails (particles 64,
-// 65).
+// 65), painted with the stage bullet painter (art/stage_bullet_art.h).
 //
 // The citadel's fire is molten gold edged in hot rose: the brightest, most saturated
 // things over its wine-dark walls, away from the ship's teal and from the chartreuse its
@@ -15,52 +15,20 @@
 #include <cmath>
 
 #include "art/stage1_enemy_motif.h"
-#include "stages/stage_data.h"
+#include "art/stage_bullet_art.h"
 
 namespace {
 
 using namespace art;
+using art::stage_bullets::Body;
+using art::stage_bullets::Light;
 using art::stage1::Phase;
 using art::stage1::Wave;
 
 constexpr Rgb kMolten{255, 212, 40};
 constexpr Rgb kHotRose{255, 44, 130};
 constexpr Rgb kDeepRose{170, 10, 80};
-constexpr Rgb kRimDark{44, 6, 24};
-
-// An opaque bullet at distance d px from its middle with radius rad: a white core of
-// `core` times the radius, the body colour, an edge band and its own dark edge. ShadeSolid
-// then closes the silhouette with a one-pixel outline.
-Rgba Body(float d, float rad, Rgb body, Rgb edge, float core) {
-  if (d >= rad) return Rgba{body, 0.0f};
-  const float q = d / rad;
-  Rgb c;
-  if (q < core) c = Mix(kWhite, Mix(kWhite, body, 0.3f), Smooth(core * 0.6f, core, q));
-  else c = Mix(Mix(kWhite, body, 0.3f), body, Smooth(core, core + 0.2f, q));
-  c = Mix(c, edge, Smooth(rad - 4.0f, rad - 1.2f, d));
-  c = Mix(c, kRimDark, Smooth(rad - 1.2f, rad - 0.2f, d) * 0.8f);
-  return Rgba{c, 1.0f};
-}
-
-// Additive light: a saturated halo falling off softly to nothing and a white heart.
-Rgb Light(float d, float rad, Rgb colour, float heart = 0.4f) {
-  const float q = d / rad;
-  const float halo = std::exp(-q * q * 2.4f) * (1.0f - Smooth(0.85f, 1.3f, q));
-  const float core = std::exp(-(q / heart) * (q / heart) * 1.6f);
-  return Added(Scaled(colour, halo * 1.15f), Scaled(kWhite, core));
-}
-
-CellRect Cell(int set, int sequence, int frame) {
-  for (const CellRun& r : kStageBulletRuns)
-    if (r.set == set && r.sequence == sequence) return FrameRect(r, frame);
-  return CellRect{0, 0, 0, 0};
-}
-
-int Frames(int set, int sequence) {
-  for (const CellRun& r : kStageBulletRuns)
-    if (r.set == set && r.sequence == sequence) return r.frames;
-  return 0;
-}
+constexpr stage_bullets::BodyStyle kBodies{0.2f, 4.0f, 1.2f, Rgb{44, 6, 24}};
 
 void PaintSeed(PixelImage* sheet, CellRect c, int f) {
   // A molten seed in a husk of six hooked rose barbs that curl and uncurl over the loop; the
@@ -75,7 +43,7 @@ void PaintSeed(PixelImage* sheet, CellRect c, int f) {
     const float barb = std::pow(0.5f + 0.5f * std::cos(6.0f * (th - curl) + 0.4f * std::sin(ph + th)), 4.0f);
     const float body = 18.0f + 0.7f * std::cos(ph);
     const float rad = body + 10.5f * barb;
-    Rgba px = Body(d, rad, kMolten, kHotRose, 0.4f * body / rad);
+    Rgba px = Body(d, rad, kMolten, kHotRose, 0.4f * body / rad, kBodies);
     // The barbs are rose toward their hooks.
     if (rad - 1.5f > body + 2.0f) {
       const float tip = barb * Smooth(body - 1.0f, rad - 2.0f, d) * (1.0f - Smooth(rad - 2.2f, rad - 0.8f, d));
@@ -136,7 +104,7 @@ void PaintSwellingBall(PixelImage* sheet, CellRect c, int f) {
     const float d = std::sqrt(dx * dx + dy * dy);
     const float th = std::atan2(dy, dx);
     const float rad = 28.5f;
-    Rgba px = Body(d, rad, kMolten, kDeepRose, 0.4f);
+    Rgba px = Body(d, rad, kMolten, kDeepRose, 0.4f, kBodies);
     // The rose membrane: the outer fifth of the ball.
     px.c = Mix(px.c, kHotRose, 0.85f * Smooth(rad * 0.7f, rad * 0.8f, d) * (1.0f - Smooth(rad - 1.5f, rad - 0.3f, d)));
     // Veins of light: a branching pattern that drifts round with the frames.
@@ -174,7 +142,7 @@ void PaintSpark(PixelImage* sheet, CellRect c) {
     const float th = std::atan2(dy, dx);
     const float star = std::pow(std::fabs(std::cos(3.0f * th)), 8.0f);
     const float rad = 6.0f + 8.5f * star;
-    return Body(d, rad, kMolten, kHotRose, 0.6f * 6.0f / rad);
+    return Body(d, rad, kMolten, kHotRose, 0.6f * 6.0f / rad, kBodies);
   }, true);
 }
 
@@ -191,18 +159,8 @@ void PaintPuff(PixelImage* sheet, CellRect c) {
 }
 
 bool GenerateStage1Bullets(const GenContext& ctx) {
-  const SheetLayout* layout = nullptr;
-  for (const StageSheet& s : kStageSheets)
-    if (s.stageId == 1 && s.layout.runs == kStageBulletRuns) layout = &s.layout;
-  if (!layout) return false;
-  PixelImage sheet = NewSheet(*layout);
-  for (int f = 0; f < Frames(kBulletSeqs, 64); ++f) PaintSeed(&sheet, Cell(kBulletSeqs, 64, f), f);
-  for (int f = 0; f < Frames(kBulletSeqs, 65); ++f) PaintTentacleLight(&sheet, Cell(kBulletSeqs, 65, f), f);
-  for (int f = 0; f < Frames(kBulletSeqs, 66); ++f) PaintSwellingBall(&sheet, Cell(kBulletSeqs, 66, f), f);
-  for (int f = 0; f < Frames(kBulletSeqs, 67); ++f) PaintDrop(&sheet, Cell(kBulletSeqs, 67, f), f);
-  PaintSpark(&sheet, Cell(kParticleSeqs, 64, 0));
-  PaintPuff(&sheet, Cell(kParticleSeqs, 65, 0));
-  return WriteGamePicture(ctx, layout->path, sheet);
+  return stage_bullets::PaintSheet(ctx, 1,
+                                   {PaintSeed, PaintTentacleLight, PaintSwellingBall, PaintDrop, PaintSpark, PaintPuff});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The surface painter of stage 1's scenery: the citadel of flesh, its membranes, veins and
-// organs held in gold brass. It paints on the same lit height fields as the shaft of stage 0
-// (art/stage0_scenery_art.h: surfaces, noise, shading) but with the citadel's own materials,
+// organs held in gold brass. It paints with the scenery kit (art/scenery_kit.h) and in the
+// light of the shaft of stage 0 (art/stage0_scenery_art.h), but with the citadel's own materials,
 // so the two stages share a light and differ at a glance in everything the light falls on:
 // rose skin and wine-dark organs instead of bone, indigo veins instead of sinew, polished
 // gold instead of gunmetal, and the glands' chartreuse glow.
@@ -48,32 +48,22 @@ float Gloss(int stuff);
 // The glow of glands and eyes, apart from every bullet colour.
 constexpr Rgb kGlandGlow{120, 170, 40};
 
-// ---- Shapes (as in stage 0, with these materials) ---------------------------------------
+// ---- Shapes: the kit's (art/scenery_kit.h), stamped in these materials -----------------
 
-struct Layer {
-  int stuff = kMeat;
-  float height = 4.0f;     // negative carves
-  float bevel = 2.0f;
-  bool paint = true;       // replaces the albedo where it covers
-  bool solid = true;       // raises the coverage (sprites)
-  float gloss = -1.0f;     // -1: the material's own
-  float tone = 1.0f;       // brightness of the albedo
-  float fibreAngle = 0.0f; // direction of fibres and brushing (radians)
-  bool soft = false;       // an S-shaped rise that melts into what is below
-};
-Layer Raise(int stuff, float height, float bevel, float tone = 1.0f);
-Layer Paint(int stuff, float tone = 1.0f);
-Layer Sunk(float depth, float bevel);  // carves only: no paint, no coverage
+using scenery::Box;
+using scenery::Disc;
+using scenery::Ellipse;
+using scenery::Layer;
+using scenery::Polygon;
+using scenery::Ring;
+using scenery::Shape;
+using scenery::TubePath;
+using scenery::TubePathRadii;
+using scenery::painting::Paint;
+using scenery::painting::Raise;
+using scenery::painting::Sunk;
+using scenery::painting::Tube;
 
-void Shape(Surface* s, float cx, float cy, float rx, float ry, const SdFn& sd, const Layer& l);
-void Disc(Surface* s, float cx, float cy, float r, const Layer& l);
-void Ellipse(Surface* s, float cx, float cy, float rx, float ry, float angle, const Layer& l);
-void Box(Surface* s, float cx, float cy, float hw, float hh, float round, const Layer& l);
-void Tube(Surface* s, float x0, float y0, float x1, float y1, float r, const Layer& l);
-void TubePath(Surface* s, const std::vector<float>& xy, float r0, float r1, const Layer& l);
-void TubePathRadii(Surface* s, const std::vector<float>& xy, const std::vector<float>& radii, const Layer& l);
-void Ring(Surface* s, float cx, float cy, float r0, float r1, const Layer& l);
-void Polygon(Surface* s, const std::vector<float>& xy, const Layer& l);
 // A small domed gold stud with a ring of shadow.
 void Stud(Surface* s, float x, float y, float r, int stuff = kGold);
 void StudLine(Surface* s, float x0, float y0, float x1, float y1, float step, float r, int stuff = kGold);
@@ -84,20 +74,12 @@ void Spine(Surface* s, float x, float y, float angle, float len, float width, fl
 
 // ---- Helpers for painters ---------------------------------------------------------------------
 
-float Jit(uint32_t a, uint32_t b, uint32_t salt);  // 0..1 from two numbers
-// 1 on the crest of a line of noise, falling off to 0.
-float Ridge(const Surface& s, float x, float y, float cell, uint32_t salt, float sharp);
+using scenery::painting::EachPixel;
+using scenery::painting::Jit;
+using scenery::painting::Ridge;
 // A path across the whole width that returns to its start, for wrapping surfaces.
 std::vector<float> WavyRow(float y, float amp, float waves, float phase, float width);
 std::vector<float> WavyColumn(float x, float amp, float waves, float phase, float height);
-
-template <typename Fn>
-void EachPixel(Surface* s, Fn fn) {
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x)
-      fn(static_cast<size_t>(y) * static_cast<size_t>(s->w) + static_cast<size_t>(x), static_cast<float>(x),
-         static_cast<float>(y));
-}
 
 // ---- Looks ----------------------------------------------------------------------------------
 

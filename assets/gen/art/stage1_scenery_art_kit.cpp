@@ -1,5 +1,5 @@
-// The citadel's painter kit: its materials, the shapes that stamp them, and the map reader
-// that lets the turning walls be painted from their maps.
+// The citadel's painter kit: its materials and its own shapes on the scenery kit, its looks,
+// and the map reader that lets the turning walls be painted from their maps.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -14,74 +14,10 @@ namespace art::s1 {
 
 namespace {
 
-int Wrap(int v, int n) {
-  v %= n;
-  return v < 0 ? v + n : v;
-}
+// The citadel's gold studs sit in a wider, deeper dimple than the shaft's rivets.
+constexpr scenery::StudStyle kStud{1.5f, 0.7f, 1.05f};
 
-struct Local {
-  float d, along, across;
-};
-using LocalFn = std::function<Local(float x, float y)>;
-
-// The one stamping loop every shape goes through.
-void Stamp(Surface* s, float cx, float cy, float rx, float ry, const LocalFn& fn, const Layer& l) {
-  const int x0 = static_cast<int>(std::floor(cx - rx - 2.0f));
-  const int x1 = static_cast<int>(std::ceil(cx + rx + 2.0f));
-  const int y0 = static_cast<int>(std::floor(cy - ry - 2.0f));
-  const int y1 = static_cast<int>(std::ceil(cy + ry + 2.0f));
-  const float gloss = l.gloss >= 0.0f ? l.gloss : Gloss(l.stuff);
-  // A shape wider than a wrapping surface meets itself: each pixel takes the copy it lies
-  // deepest in, once.
-  const bool overlaps = (s->wrapX && x1 - x0 + 1 > s->w) || (s->wrapY && y1 - y0 + 1 > s->h);
-  std::vector<Local> nearest;
-  if (overlaps) {
-    nearest.assign(static_cast<size_t>(s->w) * static_cast<size_t>(s->h), Local{1e9f, 0.0f, 0.0f});
-    for (int vy = y0; vy <= y1; ++vy) {
-      if (!s->wrapY && (vy < 0 || vy >= s->h)) continue;
-      for (int vx = x0; vx <= x1; ++vx) {
-        if (!s->wrapX && (vx < 0 || vx >= s->w)) continue;
-        const Local q = fn(static_cast<float>(vx) + 0.5f - cx, static_cast<float>(vy) + 0.5f - cy);
-        Local& best = nearest[s->Index(vx, vy)];
-        if (q.d < best.d) best = q;
-      }
-    }
-  }
-  const int ys = overlaps ? 0 : y0, ye = overlaps ? s->h - 1 : y1;
-  const int xs = overlaps ? 0 : x0, xe = overlaps ? s->w - 1 : x1;
-  for (int vy = ys; vy <= ye; ++vy) {
-    if (!s->wrapY && (vy < 0 || vy >= s->h)) continue;
-    const int py = s->wrapY ? Wrap(vy, s->h) : vy;
-    for (int vx = xs; vx <= xe; ++vx) {
-      if (!s->wrapX && (vx < 0 || vx >= s->w)) continue;
-      const int px = s->wrapX ? Wrap(vx, s->w) : vx;
-      const Local q = overlaps ? nearest[s->Index(px, py)]
-                               : fn(static_cast<float>(vx) + 0.5f - cx, static_cast<float>(vy) + 0.5f - cy);
-      if (q.d >= 0.5f) continue;
-      const float cov = Clamp01(0.5f - q.d);
-      const size_t k = static_cast<size_t>(py) * static_cast<size_t>(s->w) + static_cast<size_t>(px);
-      const float t = -q.d;
-      float p = 0.0f;
-      if (t > 0.0f) {
-        const float u = l.bevel > 0.0f ? Clamp01(t / l.bevel) : 1.0f;
-        p = l.soft ? u * u * (3.0f - 2.0f * u) : std::sqrt(1.0f - (1.0f - u) * (1.0f - u));
-      }
-      s->height[k] += l.height * p;
-      if (l.paint) {
-        const Rgb c = Scaled(Albedo(*s, l.stuff, static_cast<float>(px), static_cast<float>(py), q.along, q.across),
-                             l.tone);
-        s->albedo[k] = Mix(s->albedo[k], c, cov);
-        s->gloss[k] = Lerp(s->gloss[k], gloss, cov);
-      }
-      if (l.solid) s->alpha[k] = std::max(s->alpha[k], cov);
-    }
-  }
-}
-
-LocalFn Oriented(const SdFn& sd, float angle) {
-  const float c = std::cos(angle), sn = std::sin(angle);
-  return [sd, c, sn](float x, float y) { return Local{sd(x, y), x * c + y * sn, -x * sn + y * c}; };
-}
+constexpr scenery::Materials kCitadel{Albedo, Gloss};
 
 }  // namespace
 
@@ -152,133 +88,10 @@ Rgb Albedo(const Surface& s, int stuff, float x, float y, float along, float acr
 
 // ---- Shapes ----------------------------------------------------------------------------------
 
-Layer Raise(int stuff, float height, float bevel, float tone) {
-  Layer l;
-  l.stuff = stuff;
-  l.height = height;
-  l.bevel = bevel;
-  l.tone = tone;
-  return l;
-}
-
-Layer Paint(int stuff, float tone) { return Raise(stuff, 0.0f, 1.0f, tone); }
-
-Layer Sunk(float depth, float bevel) {
-  Layer l = Raise(kHole, -depth, bevel);
-  l.paint = false;
-  l.solid = false;
-  return l;
-}
-
-void Shape(Surface* s, float cx, float cy, float rx, float ry, const SdFn& sd, const Layer& l) {
-  Stamp(s, cx, cy, rx, ry, Oriented(sd, l.fibreAngle), l);
-}
-
-void Disc(Surface* s, float cx, float cy, float r, const Layer& l) {
-  Shape(s, cx, cy, r, r, [r](float x, float y) { return std::hypot(x, y) - r; }, l);
-}
-
-void Ellipse(Surface* s, float cx, float cy, float rx, float ry, float angle, const Layer& l) {
-  const float c = std::cos(angle), sn = std::sin(angle), m = std::max(rx, ry);
-  Shape(s, cx, cy, m, m,
-        [=](float x, float y) {
-          const float u = (x * c + y * sn) / rx, v = (-x * sn + y * c) / ry;
-          // A cheap distance: exact on the axes, close enough for bevels elsewhere.
-          return (std::hypot(u, v) - 1.0f) * std::min(rx, ry);
-        },
-        l);
-}
-
-void Box(Surface* s, float cx, float cy, float hw, float hh, float round, const Layer& l) {
-  Shape(s, cx, cy, hw, hh, [=](float x, float y) { return SdBox(x, y, hw, hh, round); }, l);
-}
-
-void Tube(Surface* s, float x0, float y0, float x1, float y1, float r, const Layer& l) {
-  TubePath(s, {x0, y0, x1, y1}, r, r, l);
-}
-
-void TubePath(Surface* s, const std::vector<float>& xy, float r0, float r1, const Layer& l) {
-  const size_t n = xy.size() / 2;
-  std::vector<float> radii(n);
-  for (size_t i = 0; i < n; ++i) radii[i] = Lerp(r0, r1, n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f);
-  TubePathRadii(s, xy, radii, l);
-}
-
-void TubePathRadii(Surface* s, const std::vector<float>& xy, const std::vector<float>& radii, const Layer& l) {
-  const size_t n = xy.size() / 2;
-  if (n < 2 || radii.size() < n) return;
-  float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-  for (size_t i = 0; i < n; ++i) {
-    minX = std::min(minX, xy[2 * i]);
-    maxX = std::max(maxX, xy[2 * i]);
-    minY = std::min(minY, xy[2 * i + 1]);
-    maxY = std::max(maxY, xy[2 * i + 1]);
-  }
-  const float cx = (minX + maxX) * 0.5f, cy = (minY + maxY) * 0.5f;
-  std::vector<float> p(xy), start(n, 0.0f);
-  for (size_t i = 0; i < n; ++i) p[2 * i] -= cx, p[2 * i + 1] -= cy;
-  for (size_t i = 1; i < n; ++i) start[i] = start[i - 1] + std::hypot(p[2 * i] - p[2 * i - 2], p[2 * i + 1] - p[2 * i - 1]);
-  const float rm = *std::max_element(radii.begin(), radii.begin() + static_cast<long>(n));
-  Stamp(s, cx, cy, (maxX - minX) * 0.5f + rm, (maxY - minY) * 0.5f + rm,
-        [=, &radii](float x, float y) {
-          Local best{1e9f, 0.0f, 0.0f};
-          for (size_t i = 1; i < n; ++i) {
-            const float ax = p[2 * i - 2], ay = p[2 * i - 1], bx = p[2 * i], by = p[2 * i + 1];
-            const float reach = rm + 1.0f;
-            if (x < std::min(ax, bx) - reach || x > std::max(ax, bx) + reach || y < std::min(ay, by) - reach ||
-                y > std::max(ay, by) + reach)
-              continue;
-            float t;
-            const float d = SegmentDistance(x, y, ax, ay, bx, by, &t);
-            const float len = start[i] - start[i - 1];
-            const float r = Lerp(radii[i - 1], radii[i], t);
-            if (d - r < best.d) {
-              const float ux = (bx - ax) / std::max(len, 1e-3f), uy = (by - ay) / std::max(len, 1e-3f);
-              best = Local{d - r, start[i - 1] + t * len, -(x - ax) * uy + (y - ay) * ux};
-            }
-          }
-          return best;
-        },
-        l);
-}
-
-void Ring(Surface* s, float cx, float cy, float r0, float r1, const Layer& l) {
-  const float mid = (r0 + r1) * 0.5f, half = (r1 - r0) * 0.5f;
-  Stamp(s, cx, cy, r1, r1,
-        [=](float x, float y) {
-          const float d = std::hypot(x, y);
-          return Local{std::fabs(d - mid) - half, std::atan2(y, x) * mid, d - mid};
-        },
-        l);
-}
-
-void Polygon(Surface* s, const std::vector<float>& xy, const Layer& l) {
-  float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
-  for (size_t i = 0; i + 1 < xy.size(); i += 2) {
-    minX = std::min(minX, xy[i]);
-    maxX = std::max(maxX, xy[i]);
-    minY = std::min(minY, xy[i + 1]);
-    maxY = std::max(maxY, xy[i + 1]);
-  }
-  const float cx = (minX + maxX) * 0.5f, cy = (minY + maxY) * 0.5f;
-  std::vector<float> local(xy);
-  for (size_t i = 0; i + 1 < local.size(); i += 2) local[i] -= cx, local[i + 1] -= cy;
-  Shape(s, cx, cy, (maxX - minX) * 0.5f, (maxY - minY) * 0.5f, [local](float x, float y) { return SdPolygon(x, y, local); },
-        l);
-}
-
-void Stud(Surface* s, float x, float y, float r, int stuff) {
-  Disc(s, x, y, r * 1.5f, Sunk(0.7f, r * 0.6f));
-  Disc(s, x, y, r, Raise(stuff, r * 0.9f, r, 1.05f));
-}
+void Stud(Surface* s, float x, float y, float r, int stuff) { scenery::StudAt(s, x, y, r, stuff, kStud); }
 
 void StudLine(Surface* s, float x0, float y0, float x1, float y1, float step, float r, int stuff) {
-  const float len = std::hypot(x1 - x0, y1 - y0);
-  const int n = std::max(1, static_cast<int>(std::floor(len / step + 0.5f)));
-  for (int i = 0; i <= n; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(n);
-    Stud(s, Lerp(x0, x1, t), Lerp(y0, y1, t), r, stuff);
-  }
+  scenery::StudsAlong(s, x0, y0, x1, y1, step, r, stuff, kStud);
 }
 
 void Gland(Surface* s, float x, float y, float r, float strength) {
@@ -315,14 +128,6 @@ void Spine(Surface* s, float x, float y, float angle, float len, float width, fl
 }
 
 // ---- Helpers ----------------------------------------------------------------------------------
-
-float Jit(uint32_t a, uint32_t b, uint32_t salt) {
-  return Unit01(HashOf(static_cast<int32_t>(a), static_cast<int32_t>(b), salt));
-}
-
-float Ridge(const Surface& s, float x, float y, float cell, uint32_t salt, float sharp) {
-  return std::pow(1.0f - std::fabs(2.0f * s.Noise(x, y, cell, 3, salt) - 1.0f), sharp);
-}
 
 std::vector<float> WavyRow(float y, float amp, float waves, float phase, float width) {
   std::vector<float> p;
@@ -376,7 +181,7 @@ Look DeepLook() {
 void Cell(PixelImage* sheet, const SheetLayout& layout, int sequence, const Look& look, bool sprite, bool wrapX,
           bool wrapY, const CellBuilder& build) {
   s0::PaintCells(layout, sequence, [&](CellRect c, int frame, int) {
-    Surface s = s0::NewSurface(c.w, c.h, !sprite, wrapX, wrapY, static_cast<uint32_t>(sequence * 16 + 7));
+    Surface s = scenery::NewSurface(c.w, c.h, !sprite, wrapX, wrapY, static_cast<uint32_t>(sequence * 16 + 7), kCitadel);
     build(&s, frame);
     s0::Render(s, look, sheet, c.x, c.y);
   });
