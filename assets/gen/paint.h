@@ -150,6 +150,10 @@ Mask Openness(const Mask& height, int radius, float strength);
 
 // ---- Noise and randomness ---------------------------------------------------------------
 
+// Scrambles the bits of h so that neighbouring inputs give unrelated outputs: the last step
+// of every hash the painters draw their noise and scatter from.
+uint32_t MixBits(uint32_t h);
+
 // Smooth value noise in 0..1, a pure function of position and seed.
 float ValueNoise(float x, float y, uint32_t seed);
 // Sum of octaves of ValueNoise, each at twice the frequency and half the weight; 0..1.

@@ -17,14 +17,6 @@ float AngleBetween(float a, float b) {
   return d;
 }
 
-uint32_t Mix32(uint32_t h) {
-  h ^= h >> 16;
-  h *= 0x7FEB352Du;
-  h ^= h >> 15;
-  h *= 0x846CA68Bu;
-  h ^= h >> 16;
-  return h;
-}
 
 int LoopFrame(int frame, int frames) {
   if (frames <= 0) return 0;
@@ -90,7 +82,8 @@ float Turn(int frame, int frames, float turns, float phase) {
 }
 
 float Flicker(int frame, int frames, uint32_t seed, float floor) {
-  const uint32_t h = Mix32(static_cast<uint32_t>(LoopFrame(frame, frames)) * 0x9E3779B9u ^ Mix32(seed + 0x51u));
+  const uint32_t h =
+      MixBits(static_cast<uint32_t>(LoopFrame(frame, frames)) * 0x9E3779B9u ^ MixBits(seed + 0x51u));
   const float u = static_cast<float>(h >> 8) / 16777216.0f;
   return floor + (1.0f - floor) * u;
 }
