@@ -203,6 +203,10 @@ void EachPixel(Surface* s, Fn fn) {
          static_cast<float>(y));
 }
 
+// A path across the whole width that returns to its start, for wrapping surfaces.
+std::vector<float> WavyRow(float y, float amp, float waves, float phase, float width);
+std::vector<float> WavyColumn(float x, float amp, float waves, float phase, float height);
+
 }  // namespace painting
 
 }  // namespace art::scenery

@@ -56,6 +56,9 @@ using scenery::Roughen;
 using scenery::Shape;
 using scenery::TubePath;
 using scenery::TubePathRadii;
+using scenery::painting::Paint;
+using scenery::painting::Raise;
+using scenery::painting::Sunk;
 
 // A surface painted in the shaft's materials. Opaque surfaces start covered; sprites start
 // as colour key and gain what shapes cover.
@@ -92,6 +95,14 @@ void Render(const Surface& s, const Look& look, PixelImage* img, int x, int y);
 
 using scenery::CellPainter;
 using scenery::PaintCells;
+
+// ---- Helpers for painters ---------------------------------------------------------------------
+
+using scenery::painting::EachPixel;
+using scenery::painting::Jit;
+using scenery::painting::Ridge;
+using scenery::painting::WavyColumn;
+using scenery::painting::WavyRow;
 
 // The stuff's albedo at surface pixel (x, y) with its grain (bone pores, fibres, brushed
 // metal); along and across are the shape's own coordinates, along its fibres.

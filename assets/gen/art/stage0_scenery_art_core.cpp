@@ -9,58 +9,6 @@ namespace art::s0 {
 
 namespace {
 
-float Jit(uint32_t a, uint32_t b, uint32_t salt) { return Unit01(HashOf(static_cast<int32_t>(a), static_cast<int32_t>(b), salt)); }
-
-Layer Paint(int stuff, float tone = 1.0f) {
-  Layer l{stuff, 0.0f, 1.0f};
-  l.tone = tone;
-  return l;
-}
-Layer Raise(int stuff, float height, float bevel, float tone = 1.0f) {
-  Layer l{stuff, height, bevel};
-  l.tone = tone;
-  return l;
-}
-Layer Sunk(float depth, float bevel) {
-  Layer l{kVoidStuff, -depth, bevel};
-  l.paint = false;
-  l.solid = false;
-  return l;
-}
-
-template <typename Fn>
-void EachPixel(Surface* s, Fn fn) {
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x)
-      fn(static_cast<size_t>(y) * static_cast<size_t>(s->w) + static_cast<size_t>(x), static_cast<float>(x),
-         static_cast<float>(y));
-}
-
-float Ridge(const Surface& s, float x, float y, float cell, uint32_t salt, float sharp) {
-  return std::pow(1.0f - std::fabs(2.0f * s.Noise(x, y, cell, 3, salt) - 1.0f), sharp);
-}
-
-// A path across the whole width that comes back to its start height, for wrapping floors.
-std::vector<float> WavyRow(float y, float amp, float waves, float phase, float width) {
-  std::vector<float> p;
-  for (int i = 0; i <= 64; ++i) {
-    float x = static_cast<float>(i) * width / 64.0f;
-    p.push_back(x);
-    p.push_back(y + amp * std::sin(x / width * 2.0f * kPi * waves + phase));
-  }
-  return p;
-}
-
-std::vector<float> WavyColumn(float x, float amp, float waves, float phase, float height) {
-  std::vector<float> p;
-  for (int i = 0; i <= 64; ++i) {
-    float y = static_cast<float>(i) * height / 64.0f;
-    p.push_back(x + amp * std::sin(y / height * 2.0f * kPi * waves + phase));
-    p.push_back(y);
-  }
-  return p;
-}
-
 // Alternating hazard and dark sectors around a ring.
 void HazardRing(Surface* s, float cx, float cy, float r0, float r1, int sectors, float height) {
   for (int i = 0; i < sectors; ++i) {

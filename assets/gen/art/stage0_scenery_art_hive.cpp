@@ -9,38 +9,10 @@ namespace art::s0 {
 
 namespace {
 
-float Jit(uint32_t a, uint32_t b, uint32_t salt) { return Unit01(HashOf(static_cast<int32_t>(a), static_cast<int32_t>(b), salt)); }
-
-Layer Raise(int stuff, float height, float bevel, float tone = 1.0f) {
-  Layer l{stuff, height, bevel};
-  l.tone = tone;
-  return l;
-}
-Layer Sunk(float depth, float bevel) {
-  Layer l{kVoidStuff, -depth, bevel};
-  l.paint = false;
-  l.solid = false;
-  return l;
-}
-
-// Visits every pixel of the surface.
-template <typename Fn>
-void EachPixel(Surface* s, Fn fn) {
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x)
-      fn(static_cast<size_t>(y) * static_cast<size_t>(s->w) + static_cast<size_t>(x), static_cast<float>(x),
-         static_cast<float>(y));
-}
-
 // Sets a pixel's material outright (no shape): stuff at a brightness and gloss.
 void Put(Surface* s, size_t k, float x, float y, int stuff, float tone, float across = 0.0f) {
   s->albedo[k] = Scaled(StuffAlbedo(*s, stuff, x, y, 0.0f, across), tone);
   s->gloss[k] = StuffGloss(stuff);
-}
-
-// A ridge line of noise: 1 on the crest, falling off to 0.
-float Ridge(const Surface& s, float x, float y, float cell, uint32_t salt, float sharp) {
-  return std::pow(1.0f - std::fabs(2.0f * s.Noise(x, y, cell, 3, salt) - 1.0f), sharp);
 }
 
 // ---- tex3d_00_05: the hive --------------------------------------------------------------

@@ -10,20 +10,6 @@ namespace art::s0 {
 
 namespace {
 
-float Jit(uint32_t a, uint32_t b, uint32_t salt) { return Unit01(HashOf(static_cast<int32_t>(a), static_cast<int32_t>(b), salt)); }
-
-Layer Paint(int stuff) { return Layer{stuff, 0.0f, 1.0f}; }
-Layer Raise(int stuff, float height, float bevel, float tone = 1.0f) {
-  Layer l{stuff, height, bevel};
-  l.tone = tone;
-  return l;
-}
-Layer Sunk(float depth, float bevel) {
-  Layer l{kVoidStuff, -depth, bevel};
-  l.paint = false;
-  l.solid = false;
-  return l;
-}
 Layer Along(Layer l, float angle) {
   l.fibreAngle = angle;
   return l;

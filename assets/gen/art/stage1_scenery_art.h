@@ -77,9 +77,8 @@ void Spine(Surface* s, float x, float y, float angle, float len, float width, fl
 using scenery::painting::EachPixel;
 using scenery::painting::Jit;
 using scenery::painting::Ridge;
-// A path across the whole width that returns to its start, for wrapping surfaces.
-std::vector<float> WavyRow(float y, float amp, float waves, float phase, float width);
-std::vector<float> WavyColumn(float x, float amp, float waves, float phase, float height);
+using scenery::painting::WavyColumn;
+using scenery::painting::WavyRow;
 
 // ---- Looks ----------------------------------------------------------------------------------
 
