@@ -409,8 +409,8 @@ void Roughen(Surface* s, float amplitude, float cell, uint32_t salt) {
 }
 
 void StudAt(Surface* s, float x, float y, float r, int stuff, const StudStyle& style) {
-  Disc(s, x, y, r * style.ring, painting::Sunk(style.sink, r * 0.6f));
-  Disc(s, x, y, r, painting::Raise(stuff, r * 0.9f, r, style.tone));
+  Disc(s, x, y, r * style.ring, Sunk(style.sink, r * 0.6f));
+  Disc(s, x, y, r, Raise(stuff, r * 0.9f, r, style.tone));
 }
 
 void StudsAlong(Surface* s, float x0, float y0, float x1, float y1, float step, float r, int stuff,
@@ -540,8 +540,6 @@ void PaintCells(const SheetLayout& sheet, int sequence, const CellPainter& paint
 
 // ---- Helpers for a world's painters --------------------------------------------------------
 
-namespace painting {
-
 Layer Raise(int stuff, float height, float bevel, float tone) {
   Layer l;
   l.stuff = stuff;
@@ -592,7 +590,5 @@ std::vector<float> WavyColumn(float x, float amp, float waves, float phase, floa
   }
   return p;
 }
-
-}  // namespace painting
 
 }  // namespace art::scenery

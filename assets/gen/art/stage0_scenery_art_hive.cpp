@@ -54,7 +54,7 @@ void HivePod(Surface* s, int frame) {
     Emit(s, 64, 64, 12, Rgb{255, 210, 120}, 0.7f);
     for (int i = 0; i < 12; ++i) {
       float a = static_cast<float>(i) * 2.0f * kPi / 12.0f;
-      Tube(s, 64 + 30 * std::cos(a), 64 + 30 * std::sin(a), 64 + 22 * std::cos(a + 0.1f), 64 + 22 * std::sin(a + 0.1f), 2.4f,
+      Rod(s, 64 + 30 * std::cos(a), 64 + 30 * std::sin(a), 64 + 22 * std::cos(a + 0.1f), 64 + 22 * std::sin(a + 0.1f), 2.4f,
            Raise(kBoneStuff, 6.0f, 2.4f));
     }
   }
@@ -71,12 +71,12 @@ void HivePod(Surface* s, int frame) {
     Layer plate = Raise(kBoneStuff, open ? 8.0f : 14.0f, 10.0f, open ? 0.85f : 1.0f);
     plate.fibreAngle = a;
     Polygon(s, petal, plate);
-    Tube(s, 64 + (r0 + 3) * std::cos(a), 64 + (r0 + 3) * std::sin(a), 64 + (r1 - 6) * std::cos(a), 64 + (r1 - 6) * std::sin(a), 1.4f,
+    Rod(s, 64 + (r0 + 3) * std::cos(a), 64 + (r0 + 3) * std::sin(a), 64 + (r1 - 6) * std::cos(a), 64 + (r1 - 6) * std::sin(a), 1.4f,
          Sunk(1.5f, 1.4f));
   }
   for (int i = 0; i < 5; ++i) {
     float a = (static_cast<float>(i) + 0.5f) * 2.0f * kPi / 5.0f - kPi / 2.0f;
-    Tube(s, 64 + 44 * std::cos(a), 64 + 44 * std::sin(a), 64 + 58 * std::cos(a), 64 + 58 * std::sin(a), 4.0f, Raise(kSinewStuff, 10.0f, 4.0f));
+    Rod(s, 64 + 44 * std::cos(a), 64 + 44 * std::sin(a), 64 + 58 * std::cos(a), 64 + 58 * std::sin(a), 4.0f, Raise(kSinewStuff, 10.0f, 4.0f));
   }
 }
 
@@ -186,7 +186,7 @@ void ChamberPillar(Surface* s) {
             return SdBox(u, v / bow, w, 24.0f, 18.0f);
           },
           Raise(kBoneStuff, 18.0f, 24.0f, tone));
-    Tube(s, 64, y - 18, 64, y + 18, 6.0f, Raise(kBoneStuff, 4.0f, 6.0f, tone));
+    Rod(s, 64, y - 18, 64, y + 18, 6.0f, Raise(kBoneStuff, 4.0f, 6.0f, tone));
     // Bony growth fusing this vertebra to the next one.
     const float gx = 64.0f + 26.0f * (Jit(id, 2, 41) - 0.5f);
     Disc(s, gx, y + 32, 11.0f + 5.0f * Jit(id, 3, 41), Raise(kOldBone, 14.0f, 14.0f, tone * 0.9f));
@@ -218,7 +218,7 @@ void ChamberMembrane(Surface* s) {
     for (int i = 0; i < 4; ++i) {
       float y = static_cast<float>(i) * 128.0f + 40.0f;
       float px = x + 64.0f + 18.0f * std::sin(y / 512.0f * 2.0f * kPi + x);
-      Tube(s, px - 24, y - 10, px + 24, y + 10, 3.0f, Raise(kSinewStuff, 20.0f, 3.0f));
+      Rod(s, px - 24, y - 10, px + 24, y + 10, 3.0f, Raise(kSinewStuff, 20.0f, 3.0f));
     }
   }
 }
