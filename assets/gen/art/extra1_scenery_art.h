@@ -61,10 +61,10 @@ using scenery::Ring;
 using scenery::Shape;
 using scenery::TubePath;
 using scenery::TubePathRadii;
-using scenery::painting::Paint;
-using scenery::painting::Raise;
-using scenery::painting::Sunk;
-using scenery::painting::Tube;
+using scenery::Paint;
+using scenery::Raise;
+using scenery::Sunk;
+using scenery::Tube;
 
 // A rectangle turned by `angle` about its centre.
 void TurnedBox(Surface* s, float cx, float cy, float hw, float hh, float angle, const Layer& l);
@@ -80,9 +80,9 @@ void Shine(Surface* s, float cx, float cy, float radius, Rgb colour, float stren
 
 // ---- Helpers ---------------------------------------------------------------------------------
 
-using scenery::painting::EachPixel;
-using scenery::painting::Jit;
-using scenery::painting::Ridge;
+using scenery::EachPixel;
+using scenery::Jit;
+using scenery::Ridge;
 
 // A honeycomb of `columns` x `rows` cells laid over w x h pixels that repeats with them (rows
 // even): every other row is shifted half a cell. The cells are hexagons, slightly squashed

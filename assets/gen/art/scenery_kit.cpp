@@ -409,8 +409,8 @@ void Roughen(Surface* s, float amplitude, float cell, uint32_t salt) {
 }
 
 void StudAt(Surface* s, float x, float y, float r, int stuff, const StudStyle& style) {
-  Disc(s, x, y, r * style.ring, painting::Sunk(style.sink, r * 0.6f));
-  Disc(s, x, y, r, painting::Raise(stuff, r * 0.9f, r, style.tone));
+  Disc(s, x, y, r * style.ring, Sunk(style.sink, r * 0.6f));
+  Disc(s, x, y, r, Raise(stuff, r * 0.9f, r, style.tone));
 }
 
 void StudsAlong(Surface* s, float x0, float y0, float x1, float y1, float step, float r, int stuff,
@@ -540,8 +540,6 @@ void PaintCells(const SheetLayout& sheet, int sequence, const CellPainter& paint
 
 // ---- Helpers for a world's painters --------------------------------------------------------
 
-namespace painting {
-
 Layer Raise(int stuff, float height, float bevel, float tone) {
   Layer l;
   l.stuff = stuff;
@@ -573,6 +571,24 @@ float Ridge(const Surface& s, float x, float y, float cell, uint32_t salt, float
   return std::pow(1.0f - std::fabs(2.0f * s.Noise(x, y, cell, 3, salt) - 1.0f), sharp);
 }
 
-}  // namespace painting
+std::vector<float> WavyRow(float y, float amp, float waves, float phase, float width) {
+  std::vector<float> p;
+  for (int i = 0; i <= 64; ++i) {
+    const float x = static_cast<float>(i) * width / 64.0f;
+    p.push_back(x);
+    p.push_back(y + amp * std::sin(x / width * 2.0f * kPi * waves + phase));
+  }
+  return p;
+}
+
+std::vector<float> WavyColumn(float x, float amp, float waves, float phase, float height) {
+  std::vector<float> p;
+  for (int i = 0; i <= 64; ++i) {
+    const float y = static_cast<float>(i) * height / 64.0f;
+    p.push_back(x + amp * std::sin(y / height * 2.0f * kPi * waves + phase));
+    p.push_back(y);
+  }
+  return p;
+}
 
 }  // namespace art::scenery

@@ -181,10 +181,6 @@ void PaintCells(const SheetLayout& sheet, int sequence, const CellPainter& paint
 
 // ---- Helpers for a world's painters --------------------------------------------------------
 
-// Kept in a namespace of their own: argument-dependent lookup from painters that keep
-// helpers of these names to themselves then finds only theirs.
-namespace painting {
-
 Layer Raise(int stuff, float height, float bevel, float tone = 1.0f);
 Layer Paint(int stuff, float tone = 1.0f);
 Layer Sunk(float depth, float bevel);  // carves only: no paint, no coverage
@@ -203,6 +199,8 @@ void EachPixel(Surface* s, Fn fn) {
          static_cast<float>(y));
 }
 
-}  // namespace painting
+// A path across the whole width that returns to its start, for wrapping surfaces.
+std::vector<float> WavyRow(float y, float amp, float waves, float phase, float width);
+std::vector<float> WavyColumn(float x, float amp, float waves, float phase, float height);
 
 }  // namespace art::scenery

@@ -56,6 +56,9 @@ using scenery::Roughen;
 using scenery::Shape;
 using scenery::TubePath;
 using scenery::TubePathRadii;
+using scenery::Paint;
+using scenery::Raise;
+using scenery::Sunk;
 
 // A surface painted in the shaft's materials. Opaque surfaces start covered; sprites start
 // as colour key and gain what shapes cover.
@@ -63,8 +66,10 @@ Surface NewSurface(int w, int h, bool opaque, bool wrapX, bool wrapY, uint32_t s
 
 // ---- The shaft's own shapes ----------------------------------------------------------------
 
-// A tube from (x0, y0) to (x1, y1): fibres run along it.
-void Tube(Surface* s, float x0, float y0, float x1, float y1, float r, const Layer& l);
+// A rod from (x0, y0) to (x1, y1). Unlike the kit's Tube, its fibres run straight on through
+// its round ends instead of stopping where the axis does: the shaft's cords and struts
+// were painted with that grain.
+void Rod(Surface* s, float x0, float y0, float x1, float y1, float r, const Layer& l);
 // A small domed rivet with a ring of shadow.
 void Rivet(Surface* s, float x, float y, float r, int stuff = kGunStuff);
 // Rivets along a segment, every `step` pixels.
@@ -92,6 +97,14 @@ void Render(const Surface& s, const Look& look, PixelImage* img, int x, int y);
 
 using scenery::CellPainter;
 using scenery::PaintCells;
+
+// ---- Helpers for painters ---------------------------------------------------------------------
+
+using scenery::EachPixel;
+using scenery::Jit;
+using scenery::Ridge;
+using scenery::WavyColumn;
+using scenery::WavyRow;
 
 // The stuff's albedo at surface pixel (x, y) with its grain (bone pores, fibres, brushed
 // metal); along and across are the shape's own coordinates, along its fibres.

@@ -9,58 +9,6 @@ namespace art::s0 {
 
 namespace {
 
-float Jit(uint32_t a, uint32_t b, uint32_t salt) { return Unit01(HashOf(static_cast<int32_t>(a), static_cast<int32_t>(b), salt)); }
-
-Layer Paint(int stuff, float tone = 1.0f) {
-  Layer l{stuff, 0.0f, 1.0f};
-  l.tone = tone;
-  return l;
-}
-Layer Raise(int stuff, float height, float bevel, float tone = 1.0f) {
-  Layer l{stuff, height, bevel};
-  l.tone = tone;
-  return l;
-}
-Layer Sunk(float depth, float bevel) {
-  Layer l{kVoidStuff, -depth, bevel};
-  l.paint = false;
-  l.solid = false;
-  return l;
-}
-
-template <typename Fn>
-void EachPixel(Surface* s, Fn fn) {
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x)
-      fn(static_cast<size_t>(y) * static_cast<size_t>(s->w) + static_cast<size_t>(x), static_cast<float>(x),
-         static_cast<float>(y));
-}
-
-float Ridge(const Surface& s, float x, float y, float cell, uint32_t salt, float sharp) {
-  return std::pow(1.0f - std::fabs(2.0f * s.Noise(x, y, cell, 3, salt) - 1.0f), sharp);
-}
-
-// A path across the whole width that comes back to its start height, for wrapping floors.
-std::vector<float> WavyRow(float y, float amp, float waves, float phase, float width) {
-  std::vector<float> p;
-  for (int i = 0; i <= 64; ++i) {
-    float x = static_cast<float>(i) * width / 64.0f;
-    p.push_back(x);
-    p.push_back(y + amp * std::sin(x / width * 2.0f * kPi * waves + phase));
-  }
-  return p;
-}
-
-std::vector<float> WavyColumn(float x, float amp, float waves, float phase, float height) {
-  std::vector<float> p;
-  for (int i = 0; i <= 64; ++i) {
-    float y = static_cast<float>(i) * height / 64.0f;
-    p.push_back(x + amp * std::sin(y / height * 2.0f * kPi * waves + phase));
-    p.push_back(y);
-  }
-  return p;
-}
-
 // Alternating hazard and dark sectors around a ring.
 void HazardRing(Surface* s, float cx, float cy, float r0, float r1, int sectors, float height) {
   for (int i = 0; i < sectors; ++i) {
@@ -96,7 +44,7 @@ void MachineFloor(Surface* s) {
           for (int u = 0; u < 6; ++u) {
             float x = cx - 45.0f + static_cast<float>(u) * 18.0f, y = cy - 45.0f + static_cast<float>(v) * 18.0f;
             float a = ((u + v) & 1) ? 0.785f : -0.785f;
-            Tube(s, x - 4.0f * std::cos(a), y - 4.0f * std::sin(a), x + 4.0f * std::cos(a), y + 4.0f * std::sin(a), 1.8f,
+            Rod(s, x - 4.0f * std::cos(a), y - 4.0f * std::sin(a), x + 4.0f * std::cos(a), y + 4.0f * std::sin(a), 1.8f,
                  Raise(kGunStuff, 1.4f, 1.8f, tone));
           }
       } else if ((i + j) % 3 == 1 && i != 4) {
@@ -131,7 +79,7 @@ void MachineFloor(Surface* s) {
     Layer scratch{kGunStuff, 0.0f, 0.5f};
     scratch.tone = 1.2f;
     scratch.solid = false;
-    Tube(s, x, y, x + len * std::cos(a), y + len * std::sin(a), 0.6f, scratch);
+    Rod(s, x, y, x + len * std::cos(a), y + len * std::sin(a), 0.6f, scratch);
   }
   // A walkway lane with warning edges runs the whole way.
   Box(s, 576, 256, 40, 262, 0, Raise(kDarkMetal, 4.0f, 2.0f, 0.8f));
@@ -144,7 +92,7 @@ void MachineFloor(Surface* s) {
     float a = static_cast<float>(i) * 2.0f * kPi / 12.0f;
     Rivet(s, 192 + 43 * std::cos(a), 320 + 43 * std::sin(a), 2.6f, kBrassStuff);
   }
-  Tube(s, 164, 320, 220, 320, 5, Raise(kGunStuff, 6.0f, 5.0f));
+  Rod(s, 164, 320, 220, 320, 5, Raise(kGunStuff, 6.0f, 5.0f));
   TubePath(s, WavyRow(140, 30, 2, 0.5f, 1024), 7, 7, Raise(kSinewStuff, 9.0f, 7.0f));
   TubePath(s, WavyRow(420, 24, 3, 2.0f, 1024), 5, 5, Raise(kSinewStuff, 8.0f, 5.0f, 0.9f));
 }
@@ -210,8 +158,8 @@ void Fan(Surface* s, int frame) {
     float a = static_cast<float>(i) * kPi / 4.0f + 0.39f;
     Rivet(s, 64 + 57 * std::cos(a), 64 + 57 * std::sin(a), 2.4f);
   }
-  Tube(s, 12, 64, 116, 64, 2.0f, Raise(kDarkMetal, 14.0f, 2.0f));
-  Tube(s, 64, 12, 64, 116, 2.0f, Raise(kDarkMetal, 14.0f, 2.0f));
+  Rod(s, 12, 64, 116, 64, 2.0f, Raise(kDarkMetal, 14.0f, 2.0f));
+  Rod(s, 64, 12, 64, 116, 2.0f, Raise(kDarkMetal, 14.0f, 2.0f));
 }
 
 // ---- hai_00_02 and hai_00_03: far backdrops --------------------------------------------
@@ -226,11 +174,11 @@ void BackdropDeep(Surface* s) {
   // Silhouettes of machines far down: girders, wheels and pipes.
   for (int i = 0; i < 3; ++i) {
     const float x = 60.0f + static_cast<float>(i) * 170.0f;
-    Tube(s, x, 0, x, 512, 10, Raise(kDarkMetal, 10.0f, 6.0f, 0.8f));
+    Rod(s, x, 0, x, 512, 10, Raise(kDarkMetal, 10.0f, 6.0f, 0.8f));
     for (int k = 0; k < 4; ++k) {
       float y = static_cast<float>(k) * 128.0f;
-      Tube(s, x, y, x + 80, y + 64, 4, Raise(kDarkMetal, 8.0f, 4.0f, 0.7f));
-      Tube(s, x + 80, y + 64, x, y + 128, 4, Raise(kDarkMetal, 8.0f, 4.0f, 0.7f));
+      Rod(s, x, y, x + 80, y + 64, 4, Raise(kDarkMetal, 8.0f, 4.0f, 0.7f));
+      Rod(s, x + 80, y + 64, x, y + 128, 4, Raise(kDarkMetal, 8.0f, 4.0f, 0.7f));
     }
   }
   const float wheels[3][3] = {{160, 110, 70}, {390, 300, 90}, {120, 400, 50}};
@@ -238,7 +186,7 @@ void BackdropDeep(Surface* s) {
     Ring(s, w[0], w[1], w[2] * 0.7f, w[2], Raise(kGunStuff, 12.0f, 6.0f, 0.6f));
     for (int k = 0; k < 6; ++k) {
       float a = static_cast<float>(k) * kPi / 3.0f;
-      Tube(s, w[0], w[1], w[0] + w[2] * 0.75f * std::cos(a), w[1] + w[2] * 0.75f * std::sin(a), 4, Raise(kGunStuff, 10.0f, 4.0f, 0.6f));
+      Rod(s, w[0], w[1], w[0] + w[2] * 0.75f * std::cos(a), w[1] + w[2] * 0.75f * std::sin(a), 4, Raise(kGunStuff, 10.0f, 4.0f, 0.6f));
     }
     Disc(s, w[0], w[1], w[2] * 0.2f, Raise(kBrassStuff, 10.0f, 8.0f, 0.6f));
   }
@@ -342,7 +290,7 @@ void CoreFloor(Surface* s) {
         Emit(s, cx, cy, 20, Rgb{120, 36, 10}, 0.7f, false);
         for (int k = 0; k < 3; ++k) {
           float a = static_cast<float>(k) * kPi / 3.0f;
-          Tube(s, cx - 18 * std::cos(a), cy - 18 * std::sin(a), cx + 18 * std::cos(a), cy + 18 * std::sin(a), 2.0f,
+          Rod(s, cx - 18 * std::cos(a), cy - 18 * std::sin(a), cx + 18 * std::cos(a), cy + 18 * std::sin(a), 2.0f,
                Raise(kDarkMetal, 5.0f, 2.0f));
         }
       }
@@ -384,8 +332,8 @@ void CoreCannonBase(Surface* s) {
   Box(s, 128, 116, 34, 52, 8, Layer{kVoidStuff, -8.0f, 4.0f});
   Box(s, 128, 116, 24, 44, 6, Raise(kGunStuff, 12.0f, 6.0f, 0.8f));
   for (float x : {70.0f, 186.0f}) {
-    Tube(s, x, 150, x, 80, 9, Raise(kGunStuff, 14.0f, 9.0f));
-    Tube(s, x, 86, x, 60, 5, Raise(kBrassStuff, 16.0f, 5.0f));
+    Rod(s, x, 150, x, 80, 9, Raise(kGunStuff, 14.0f, 9.0f));
+    Rod(s, x, 86, x, 60, 5, Raise(kBrassStuff, 16.0f, 5.0f));
   }
   Box(s, 128, 190, 50, 14, 5, Raise(kOldBone, 10.0f, 8.0f));
   for (float x : {94.0f, 162.0f}) Rivet(s, x, 190, 3.0f, kBrassStuff);
@@ -402,7 +350,7 @@ void CoreCannon(Surface* s) {
   TubePath(s, {22, 232, 16, 190, 30, 150, 44, 120}, 4.5f, 3.0f, Raise(kSinewStuff, 22.0f, 4.5f));
   TubePath(s, {106, 232, 112, 190, 98, 150, 84, 120}, 4.5f, 3.0f, Raise(kSinewStuff, 22.0f, 4.5f));
   TubePath(s, {64, 200, 64, 34}, 21.0f, 15.0f, Raise(kGunStuff, 20.0f, 20.0f, 1.15f));
-  Tube(s, 64, 196, 64, 40, 5.0f, Raise(kGunStuff, 3.0f, 5.0f, 1.2f));
+  Rod(s, 64, 196, 64, 40, 5.0f, Raise(kGunStuff, 3.0f, 5.0f, 1.2f));
   for (int i = 0; i < 4; ++i) {
     const float y = 176.0f - static_cast<float>(i) * 34.0f;
     const float r = 21.0f - 6.0f * (200.0f - y) / 166.0f;

@@ -9,38 +9,10 @@ namespace art::s0 {
 
 namespace {
 
-float Jit(uint32_t a, uint32_t b, uint32_t salt) { return Unit01(HashOf(static_cast<int32_t>(a), static_cast<int32_t>(b), salt)); }
-
-Layer Raise(int stuff, float height, float bevel, float tone = 1.0f) {
-  Layer l{stuff, height, bevel};
-  l.tone = tone;
-  return l;
-}
-Layer Sunk(float depth, float bevel) {
-  Layer l{kVoidStuff, -depth, bevel};
-  l.paint = false;
-  l.solid = false;
-  return l;
-}
-
-// Visits every pixel of the surface.
-template <typename Fn>
-void EachPixel(Surface* s, Fn fn) {
-  for (int y = 0; y < s->h; ++y)
-    for (int x = 0; x < s->w; ++x)
-      fn(static_cast<size_t>(y) * static_cast<size_t>(s->w) + static_cast<size_t>(x), static_cast<float>(x),
-         static_cast<float>(y));
-}
-
 // Sets a pixel's material outright (no shape): stuff at a brightness and gloss.
 void Put(Surface* s, size_t k, float x, float y, int stuff, float tone, float across = 0.0f) {
   s->albedo[k] = Scaled(StuffAlbedo(*s, stuff, x, y, 0.0f, across), tone);
   s->gloss[k] = StuffGloss(stuff);
-}
-
-// A ridge line of noise: 1 on the crest, falling off to 0.
-float Ridge(const Surface& s, float x, float y, float cell, uint32_t salt, float sharp) {
-  return std::pow(1.0f - std::fabs(2.0f * s.Noise(x, y, cell, 3, salt) - 1.0f), sharp);
 }
 
 // ---- tex3d_00_05: the hive --------------------------------------------------------------
@@ -82,7 +54,7 @@ void HivePod(Surface* s, int frame) {
     Emit(s, 64, 64, 12, Rgb{255, 210, 120}, 0.7f);
     for (int i = 0; i < 12; ++i) {
       float a = static_cast<float>(i) * 2.0f * kPi / 12.0f;
-      Tube(s, 64 + 30 * std::cos(a), 64 + 30 * std::sin(a), 64 + 22 * std::cos(a + 0.1f), 64 + 22 * std::sin(a + 0.1f), 2.4f,
+      Rod(s, 64 + 30 * std::cos(a), 64 + 30 * std::sin(a), 64 + 22 * std::cos(a + 0.1f), 64 + 22 * std::sin(a + 0.1f), 2.4f,
            Raise(kBoneStuff, 6.0f, 2.4f));
     }
   }
@@ -99,12 +71,12 @@ void HivePod(Surface* s, int frame) {
     Layer plate = Raise(kBoneStuff, open ? 8.0f : 14.0f, 10.0f, open ? 0.85f : 1.0f);
     plate.fibreAngle = a;
     Polygon(s, petal, plate);
-    Tube(s, 64 + (r0 + 3) * std::cos(a), 64 + (r0 + 3) * std::sin(a), 64 + (r1 - 6) * std::cos(a), 64 + (r1 - 6) * std::sin(a), 1.4f,
+    Rod(s, 64 + (r0 + 3) * std::cos(a), 64 + (r0 + 3) * std::sin(a), 64 + (r1 - 6) * std::cos(a), 64 + (r1 - 6) * std::sin(a), 1.4f,
          Sunk(1.5f, 1.4f));
   }
   for (int i = 0; i < 5; ++i) {
     float a = (static_cast<float>(i) + 0.5f) * 2.0f * kPi / 5.0f - kPi / 2.0f;
-    Tube(s, 64 + 44 * std::cos(a), 64 + 44 * std::sin(a), 64 + 58 * std::cos(a), 64 + 58 * std::sin(a), 4.0f, Raise(kSinewStuff, 10.0f, 4.0f));
+    Rod(s, 64 + 44 * std::cos(a), 64 + 44 * std::sin(a), 64 + 58 * std::cos(a), 64 + 58 * std::sin(a), 4.0f, Raise(kSinewStuff, 10.0f, 4.0f));
   }
 }
 
@@ -214,7 +186,7 @@ void ChamberPillar(Surface* s) {
             return SdBox(u, v / bow, w, 24.0f, 18.0f);
           },
           Raise(kBoneStuff, 18.0f, 24.0f, tone));
-    Tube(s, 64, y - 18, 64, y + 18, 6.0f, Raise(kBoneStuff, 4.0f, 6.0f, tone));
+    Rod(s, 64, y - 18, 64, y + 18, 6.0f, Raise(kBoneStuff, 4.0f, 6.0f, tone));
     // Bony growth fusing this vertebra to the next one.
     const float gx = 64.0f + 26.0f * (Jit(id, 2, 41) - 0.5f);
     Disc(s, gx, y + 32, 11.0f + 5.0f * Jit(id, 3, 41), Raise(kOldBone, 14.0f, 14.0f, tone * 0.9f));
@@ -246,7 +218,7 @@ void ChamberMembrane(Surface* s) {
     for (int i = 0; i < 4; ++i) {
       float y = static_cast<float>(i) * 128.0f + 40.0f;
       float px = x + 64.0f + 18.0f * std::sin(y / 512.0f * 2.0f * kPi + x);
-      Tube(s, px - 24, y - 10, px + 24, y + 10, 3.0f, Raise(kSinewStuff, 20.0f, 3.0f));
+      Rod(s, px - 24, y - 10, px + 24, y + 10, 3.0f, Raise(kSinewStuff, 20.0f, 3.0f));
     }
   }
 }

@@ -92,7 +92,7 @@ Rgb StuffAlbedo(const Surface& s, int stuff, float x, float y, float along, floa
   }
 }
 
-void Tube(Surface* s, float x0, float y0, float x1, float y1, float r, const Layer& l) {
+void Rod(Surface* s, float x0, float y0, float x1, float y1, float r, const Layer& l) {
   const float cx = (x0 + x1) * 0.5f, cy = (y0 + y1) * 0.5f;
   const float ax = x0 - cx, ay = y0 - cy, bx = x1 - cx, by = y1 - cy;
   const float len = std::max(1e-3f, std::hypot(bx - ax, by - ay));

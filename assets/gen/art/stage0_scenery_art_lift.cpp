@@ -10,20 +10,6 @@ namespace art::s0 {
 
 namespace {
 
-float Jit(uint32_t a, uint32_t b, uint32_t salt) { return Unit01(HashOf(static_cast<int32_t>(a), static_cast<int32_t>(b), salt)); }
-
-Layer Paint(int stuff) { return Layer{stuff, 0.0f, 1.0f}; }
-Layer Raise(int stuff, float height, float bevel, float tone = 1.0f) {
-  Layer l{stuff, height, bevel};
-  l.tone = tone;
-  return l;
-}
-Layer Sunk(float depth, float bevel) {
-  Layer l{kVoidStuff, -depth, bevel};
-  l.paint = false;
-  l.solid = false;
-  return l;
-}
 Layer Along(Layer l, float angle) {
   l.fibreAngle = angle;
   return l;
@@ -67,7 +53,7 @@ void LiftDeck(Surface* s) {
           float x = cx - cell * 0.5f + 14.0f + static_cast<float>(u) * (cell - 28.0f) / 6.0f;
           float y = cy - cell * 0.5f + 14.0f + static_cast<float>(v) * (cell - 28.0f) / 6.0f;
           float a = ((u + v) & 1) ? 0.785f : -0.785f;
-          Tube(s, x - 4.0f * std::cos(a), y - 4.0f * std::sin(a), x + 4.0f * std::cos(a), y + 4.0f * std::sin(a), 1.8f,
+          Rod(s, x - 4.0f * std::cos(a), y - 4.0f * std::sin(a), x + 4.0f * std::cos(a), y + 4.0f * std::sin(a), 1.8f,
                Raise(kGunStuff, 1.4f, 1.8f, tone * 1.05f));
         }
       for (float t : {-1.0f, 1.0f}) {
@@ -103,7 +89,7 @@ void LiftDeck(Surface* s) {
     const float dx = x < 256 ? 1.0f : -1.0f, dy = y < 256 ? 1.0f : -1.0f;
     for (int k = 0; k < 3; ++k) {
       float o = static_cast<float>(k - 1) * 7.0f;
-      Tube(s, x - dy * o * 0.7f, y + dx * o * 0.7f, x + dx * 34 - dy * o, y + dy * 34 + dx * o, 6.0f,
+      Rod(s, x - dy * o * 0.7f, y + dx * o * 0.7f, x + dx * 34 - dy * o, y + dy * 34 + dx * o, 6.0f,
            Raise(kSinewStuff, 12.0f, 6.0f));
     }
     Disc(s, x, y, 12, Raise(kSinewStuff, 16.0f, 12.0f));
@@ -113,14 +99,14 @@ void LiftDeck(Surface* s) {
 
 void LiftGirder(Surface* s) {
   for (float x : {14.0f, 114.0f}) {
-    Tube(s, x, 0, x, 512, 12, Raise(kGunStuff, 7.0f, 3.0f));
-    Tube(s, x, 0, x, 512, 4, Raise(kGunStuff, 2.0f, 1.5f, 0.9f));
+    Rod(s, x, 0, x, 512, 12, Raise(kGunStuff, 7.0f, 3.0f));
+    Rod(s, x, 0, x, 512, 4, Raise(kGunStuff, 2.0f, 1.5f, 0.9f));
   }
   for (int k = 0; k < 4; ++k) {
     const float y = static_cast<float>(k) * 128.0f;
     Box(s, 64, y, 52, 7, 2, Raise(kGunStuff, 6.0f, 2.5f, 0.9f));
-    Tube(s, 22, y + 8, 106, y + 120, 5, Raise(kDarkMetal, 5.0f, 5.0f));
-    Tube(s, 106, y + 8, 22, y + 120, 5, Raise(kDarkMetal, 5.0f, 5.0f));
+    Rod(s, 22, y + 8, 106, y + 120, 5, Raise(kDarkMetal, 5.0f, 5.0f));
+    Rod(s, 106, y + 8, 22, y + 120, 5, Raise(kDarkMetal, 5.0f, 5.0f));
     Disc(s, 64, y + 64, 9, Raise(kBrassStuff, 8.0f, 3.0f));
     Rivet(s, 64, y + 64, 3.0f, kBrassStuff);
     for (float x : {14.0f, 114.0f}) Box(s, x, y, 15, 14, 3, Raise(kBrassStuff, 9.0f, 3.0f));
@@ -148,7 +134,7 @@ void LiftDoor(Surface* s) {
   Hazard(s, 226, 128, 20, 118, 12, 0.3f);
   Frame(s, 128, 128, 125, 125, 12, 6, Raise(kBrassStuff, 6.0f, 4.0f));
   for (float y : {40.0f, 128.0f, 216.0f}) {
-    Tube(s, 14, y - 20, 14, y + 20, 11, Raise(kBrassStuff, 12.0f, 11.0f));
+    Rod(s, 14, y - 20, 14, y + 20, 11, Raise(kBrassStuff, 12.0f, 11.0f));
     Box(s, 30, y, 16, 14, 3, Raise(kGunStuff, 7.0f, 2.0f));
     Rivet(s, 32, y - 6, 2.6f);
     Rivet(s, 32, y + 6, 2.6f);
@@ -180,7 +166,7 @@ void LiftHousing(Surface* s) {
   Box(s, 128, 176, 96, 30, 30, Raise(kBrassStuff, 12.0f, 30.0f));
   for (int i = 0; i < 17; ++i) {
     float x = 44.0f + static_cast<float>(i) * 10.5f;
-    Tube(s, x - 3, 148, x + 3, 204, 4.6f, Along(Raise(kSinewStuff, 13.0f, 4.6f), 1.45f));
+    Rod(s, x - 3, 148, x + 3, 204, 4.6f, Along(Raise(kSinewStuff, 13.0f, 4.6f), 1.45f));
   }
   for (float x : {26.0f, 230.0f}) Disc(s, x, 176, 14, Raise(kBrassStuff, 14.0f, 8.0f));
   RivetLine(s, 20, 12, 236, 12, 24, 2.6f);
@@ -218,7 +204,7 @@ void LiftShard(Surface* s, int frame) {
   std::vector<float> tear;
   at(-20, 16, &tear);
   at(-2, 20, &tear);
-  Tube(s, tear[0], tear[1], tear[2], tear[3], 3.0f, Raise(kSinewStuff, 9.0f, 3.0f));
+  Rod(s, tear[0], tear[1], tear[2], tear[3], 3.0f, Raise(kSinewStuff, 9.0f, 3.0f));
 }
 
 void LiftMachine(Surface* s) {
@@ -231,12 +217,12 @@ void LiftMachine(Surface* s) {
   Box(s, 96, 160, 84, 38, 38, Raise(kBrassStuff, 18.0f, 38.0f));
   for (int i = 0; i < 15; ++i) {
     float x = 24.0f + static_cast<float>(i) * 10.3f;
-    Tube(s, x - 3, 128, x + 3, 192, 4.8f, Along(Raise(kSinewStuff, 20.0f, 4.8f), 1.45f));
+    Rod(s, x - 3, 128, x + 3, 192, 4.8f, Along(Raise(kSinewStuff, 20.0f, 4.8f), 1.45f));
   }
   for (float x : {10.0f, 182.0f}) Disc(s, x, 160, 12, Raise(kBrassStuff, 20.0f, 8.0f));
   // Pistons pushing the brake shoes.
   for (float x : {46.0f, 146.0f}) {
-    Tube(s, x, 206, x, 246, 9, Raise(kGunStuff, 10.0f, 9.0f));
+    Rod(s, x, 206, x, 246, 9, Raise(kGunStuff, 10.0f, 9.0f));
     Box(s, x, 214, 12, 4, 2, Raise(kBrassStuff, 12.0f, 3.0f));
   }
   Hazard(s, 96, 252, 84, 6, 8, 0.3f);
@@ -318,7 +304,7 @@ void ShaftWall(Surface* s) {
       // A keel along the plate, a zigzag suture across it and a foramen or two.
       Layer keel = Raise(stuff, 5.0f, hh * 0.5f, tone);
       keel.soft = true;
-      Tube(s, x - hw * 0.55f, py - hw * 0.55f * turn, x + hw * 0.55f, py + hw * 0.55f * turn, hh * 0.5f, keel);
+      Rod(s, x - hw * 0.55f, py - hw * 0.55f * turn, x + hw * 0.55f, py + hw * 0.55f * turn, hh * 0.5f, keel);
       if (Jit(id, 6, 31) < 0.6f) {
         std::vector<float> suture;
         const float sx = x + hw * (Jit(id, 9, 31) - 0.5f);
@@ -360,7 +346,7 @@ void ShaftWall(Surface* s) {
       float ry = y + 6.0f * std::sin(x / 512.0f * 2.0f * kPi + y);
       for (int k = 0; k < 3; ++k) {
         float o = static_cast<float>(k) * 7.0f - 7.0f;
-        Tube(s, x + o - 5, ry - 20, x + o + 5, ry + 20, 3.2f, Layer{kSinewStuff, 20.0f, 3.2f, true, true, -1.0f, 1.0f, 1.35f});
+        Rod(s, x + o - 5, ry - 20, x + o + 5, ry + 20, 3.2f, Layer{kSinewStuff, 20.0f, 3.2f, true, true, -1.0f, 1.0f, 1.35f});
       }
     }
   }
@@ -429,7 +415,7 @@ void ShaftRib(Surface* s) {
     float y = 70.0f - 14.0f * std::sin((x - 30.0f) / 464.0f * kPi);
     for (int k = 0; k < 4; ++k) {
       float o = static_cast<float>(k) * 8.0f - 12.0f;
-      Tube(s, x + o - 6, y - 26, x + o + 6, y + 26, 3.6f, Along(Raise(kSinewStuff, 24.0f, 3.6f), 1.35f));
+      Rod(s, x + o - 6, y - 26, x + o + 6, y + 26, 3.6f, Along(Raise(kSinewStuff, 24.0f, 3.6f), 1.35f));
     }
   }
   for (float x : {78.0f, 434.0f}) {
@@ -452,8 +438,8 @@ void ShaftLamp(Surface* s, int frame) {
   lens.tone = 0.6f + 0.7f * lit;
   Disc(s, 32, 32, 16, lens);
   Ring(s, 32, 32, 16, 20, Raise(kBrassStuff, 8.0f, 3.0f));
-  Tube(s, 14, 32, 50, 32, 2.2f, Raise(kBrassStuff, 13.0f, 2.2f));
-  Tube(s, 32, 14, 32, 50, 2.2f, Raise(kBrassStuff, 13.0f, 2.2f));
+  Rod(s, 14, 32, 50, 32, 2.2f, Raise(kBrassStuff, 13.0f, 2.2f));
+  Rod(s, 32, 14, 32, 50, 2.2f, Raise(kBrassStuff, 13.0f, 2.2f));
   Emit(s, 32, 32, 18, Rgb{255, 70, 30}, 1.1f * lit);
   Emit(s, 30, 29, 7, Rgb{255, 200, 120}, 0.9f * lit);
   Emit(s, 32, 32, 31, Rgb{120, 30, 14}, 0.7f * lit);
@@ -513,7 +499,7 @@ void PipeBundle(Surface* s) {
   };
   const P pipes[] = {{15, 10, kBrassStuff, 0.9f}, {39, 13, kGunStuff, 1.0f}, {68, 16, kDarkMetal, 1.1f}, {97, 12, kGunStuff, 0.85f}, {117, 8, kBrassStuff, 0.8f}};
   for (const P& p : pipes) {
-    Tube(s, p.x, 0, p.x, 1024, p.r, Raise(p.stuff, p.r, p.r, p.tone));
+    Rod(s, p.x, 0, p.x, 1024, p.r, Raise(p.stuff, p.r, p.r, p.tone));
     for (int i = 0; i < 8; ++i) {
       float y = static_cast<float>(i) * 128.0f + 40.0f + 30.0f * Jit(static_cast<uint32_t>(p.x), static_cast<uint32_t>(i), 61);
       Box(s, p.x, y, p.r + 3, 5, 2, Raise(p.stuff, p.r + 3.0f, 3.0f, p.tone * 1.1f));
@@ -539,7 +525,7 @@ void ValveWheel(Surface* s) {
   Ring(s, 64, 64, 46, 58, Raise(kBrassStuff, 10.0f, 6.0f));
   for (int i = 0; i < 5; ++i) {
     float a = static_cast<float>(i) * 2.0f * kPi / 5.0f - kPi / 2.0f;
-    Tube(s, 64, 64, 64 + 50 * std::cos(a), 64 + 50 * std::sin(a), 5.0f, Raise(kGunStuff, 8.0f, 5.0f));
+    Rod(s, 64, 64, 64 + 50 * std::cos(a), 64 + 50 * std::sin(a), 5.0f, Raise(kGunStuff, 8.0f, 5.0f));
     Disc(s, 64 + 52 * std::cos(a), 64 + 52 * std::sin(a), 7.0f, Raise(kSinewStuff, 12.0f, 7.0f, 0.9f));
   }
   Disc(s, 64, 64, 16, Raise(kBrassStuff, 12.0f, 10.0f));

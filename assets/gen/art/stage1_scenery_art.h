@@ -59,10 +59,10 @@ using scenery::Ring;
 using scenery::Shape;
 using scenery::TubePath;
 using scenery::TubePathRadii;
-using scenery::painting::Paint;
-using scenery::painting::Raise;
-using scenery::painting::Sunk;
-using scenery::painting::Tube;
+using scenery::Paint;
+using scenery::Raise;
+using scenery::Sunk;
+using scenery::Tube;
 
 // A small domed gold stud with a ring of shadow.
 void Stud(Surface* s, float x, float y, float r, int stuff = kGold);
@@ -74,12 +74,11 @@ void Spine(Surface* s, float x, float y, float angle, float len, float width, fl
 
 // ---- Helpers for painters ---------------------------------------------------------------------
 
-using scenery::painting::EachPixel;
-using scenery::painting::Jit;
-using scenery::painting::Ridge;
-// A path across the whole width that returns to its start, for wrapping surfaces.
-std::vector<float> WavyRow(float y, float amp, float waves, float phase, float width);
-std::vector<float> WavyColumn(float x, float amp, float waves, float phase, float height);
+using scenery::EachPixel;
+using scenery::Jit;
+using scenery::Ridge;
+using scenery::WavyColumn;
+using scenery::WavyRow;
 
 // ---- Looks ----------------------------------------------------------------------------------
 

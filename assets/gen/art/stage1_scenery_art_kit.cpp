@@ -127,28 +127,6 @@ void Spine(Surface* s, float x, float y, float angle, float len, float width, fl
   Polygon(s, xy, l);
 }
 
-// ---- Helpers ----------------------------------------------------------------------------------
-
-std::vector<float> WavyRow(float y, float amp, float waves, float phase, float width) {
-  std::vector<float> p;
-  for (int i = 0; i <= 64; ++i) {
-    const float x = static_cast<float>(i) * width / 64.0f;
-    p.push_back(x);
-    p.push_back(y + amp * std::sin(x / width * 2.0f * kPi * waves + phase));
-  }
-  return p;
-}
-
-std::vector<float> WavyColumn(float x, float amp, float waves, float phase, float height) {
-  std::vector<float> p;
-  for (int i = 0; i <= 64; ++i) {
-    const float y = static_cast<float>(i) * height / 64.0f;
-    p.push_back(x + amp * std::sin(y / height * 2.0f * kPi * waves + phase));
-    p.push_back(y);
-  }
-  return p;
-}
-
 // ---- Looks ----------------------------------------------------------------------------------
 
 Look PropLook() {
