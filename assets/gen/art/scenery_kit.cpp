@@ -67,14 +67,8 @@ LocalFn Oriented(const SdFn& sd, float angle) {
 // ---- Noise -------------------------------------------------------------------------------
 
 uint32_t HashOf(int32_t x, int32_t y, uint32_t seed) {
-  uint32_t h = seed * 0x9E3779B9u ^ static_cast<uint32_t>(x) * 0x85EBCA6Bu ^
-               static_cast<uint32_t>(y) * 0xC2B2AE35u;
-  h ^= h >> 16;
-  h *= 0x7FEB352Du;
-  h ^= h >> 15;
-  h *= 0x846CA68Bu;
-  h ^= h >> 16;
-  return h;
+  return MixBits(seed * 0x9E3779B9u ^ static_cast<uint32_t>(x) * 0x85EBCA6Bu ^
+                 static_cast<uint32_t>(y) * 0xC2B2AE35u);
 }
 
 float Unit01(uint32_t h) { return static_cast<float>(h >> 8) / 16777216.0f; }
