@@ -213,7 +213,7 @@ TEST(ExtraSceneryArt, AFreshRunPaintsTheSameBytesAndOnlyTheseSheets) {
   }
   // Stage 1's citadel, shown again under boss 1070, is not these steps' to paint.
   for (const auto& e : fs::recursive_directory_iterator(root))
-    if (e.is_regular_file()) EXPECT_TRUE(expected.count(e.path().lexically_normal().string())) << e.path();
+    if (e.is_regular_file()) { EXPECT_TRUE(expected.count(e.path().lexically_normal().string())) << e.path(); }
   fs::remove_all(root);
 }
 

@@ -137,7 +137,7 @@ TEST_F(MusicKits, EachTunesKitDiffersInColourFromEveryOther) {
         sum += d;
         ++shared;
       }
-      if (shared > 0) EXPECT_GE(sum / shared, kKitsApartDb);
+      if (shared > 0) { EXPECT_GE(sum / shared, kKitsApartDb); }
     }
   }
 }

@@ -46,8 +46,9 @@ TEST(SoundMix, TenSecondsOfPlayOverEachStageTuneNeitherClipsNorMasks) {
       SCOPED_TRACE(e.name);
       ASSERT_GT(e.plays, 0);  // the plan plays every followed effect within ten seconds
       EXPECT_GE(e.worstMarginDb, kWorstMarginDb);
-      if (e.plays >= 3)
+      if (e.plays >= 3) {
         EXPECT_GE(e.medianMarginDb, e.name == "shot" ? kShotMedianMarginDb : kMedianMarginDb);
+      }
     }
   }
 }

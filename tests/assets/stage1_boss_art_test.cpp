@@ -171,8 +171,8 @@ TEST(Stage1BossSheets, TheGateWallIsPaintedWhereItsMapIsSolidAndClearWhereItIsOp
           for (int x = x0 + 16; x < x0 + 48; ++x) (At(img, x, y) != 0 ? ink : clear) += 1;
         const std::string where = "frame " + std::to_string(f) + " row " + std::to_string(r) + " column " +
                                   std::to_string(col);
-        if (rows[r][col] == '#') EXPECT_EQ(clear, 0) << where << " is solid but shows holes";
-        else if (!nearHeart) EXPECT_EQ(ink, 0) << where << " is open but painted";
+        if (rows[r][col] == '#') { EXPECT_EQ(clear, 0) << where << " is solid but shows holes"; }
+        else if (!nearHeart) { EXPECT_EQ(ink, 0) << where << " is open but painted"; }
       }
   }
 }

@@ -191,8 +191,9 @@ TEST(Stage1SceneryArt, MapPicturesShowAWallOnEverySolidCellAndNoneOnOpenOnes) {
         }
       }
     // A player tells walls from open space at a glance: walls are far brighter.
-    if (wallCount > 0 && openCount > 0)
+    if (wallCount > 0 && openCount > 0) {
       EXPECT_GT(wallLuma * openCount, 2 * openLuma * wallCount) << m.sheet->path;
+    }
   }
   if (pictured == 0) GTEST_SKIP() << "no map of the platform or the hazards yet";
 }

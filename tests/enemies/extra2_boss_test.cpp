@@ -97,7 +97,7 @@ TEST_F(Extra2BossTest, TheBodyEntersUntouchableForThreeHundredSixtyFramesThenFig
   for (int f = 1; f <= 400 && fightFrom < 0; ++f) {
     e.hp -= 500;
     UpdateEnemies();
-    if (e.mode == 0) EXPECT_EQ(e.hp, e.hpMax) << f;
+    if (e.mode == 0) { EXPECT_EQ(e.hp, e.hpMax) << f; }
     if (e.mode == 1) fightFrom = f;
   }
   EXPECT_EQ(fightFrom, 360);
@@ -130,7 +130,7 @@ TEST_F(Extra2BossTest, TheFightSweepsFiveWayPointsInTurnAndTakesTheNextEvery240F
       for (int f = 0; f < 240; ++f) {
         UpdateEnemies();
         // The next point is taken on the 240th frame, not before.
-        if (f < 239) EXPECT_EQ(e.paramA, k) << f;
+        if (f < 239) { EXPECT_EQ(e.paramA, k) << f; }
       }
       EXPECT_EQ(e.paramA, (k + 1) % 5);
       const double after = std::hypot(double(e.x - tx), double(e.y - ty));
@@ -193,7 +193,7 @@ TEST_F(Extra2BossTest, FanTurretsFireFivesEvery240FramesAndGunTurretsSingleShots
         EXPECT_EQ(v[i].type, 3);
         EXPECT_EQ(v[i].speed, 40);
         EXPECT_EQ(v[i].angles, (std::vector<int>{-128, -64, 0, 64, 128}));
-        if (i > 0) EXPECT_EQ(v[i].frame - v[i - 1].frame, 240);
+        if (i > 0) { EXPECT_EQ(v[i].frame - v[i - 1].frame, 240); }
       }
     } else {
       ASSERT_EQ(Enemy(t).paramA, 2);

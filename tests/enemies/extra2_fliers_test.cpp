@@ -374,8 +374,8 @@ TEST_F(Extra2FliersTest, FortressBurnsForTwoSecondsThrowingBurstsAndFadesAtTheEn
     for (int i = 0; i < particlePool.capacity; ++i)
       after += particlePool.slot[i].state != 0 && particlePool.slot[i].type == 13;
     if (n % 16 == 0 && after > before) ++bursts;
-    if (n < 100) EXPECT_EQ(e.alpha, alpha) << n;
-    if (n >= 100 && n <= 116) EXPECT_EQ(e.alpha, alpha > 8 ? alpha - 8 : 0) << n;
+    if (n < 100) { EXPECT_EQ(e.alpha, alpha) << n; }
+    if (n >= 100 && n <= 116) { EXPECT_EQ(e.alpha, alpha > 8 ? alpha - 8 : 0) << n; }
   }
   EXPECT_EQ(bursts, 7);  // dying frames 16, 32, .., 112
   EXPECT_EQ(e.state, 0);

@@ -108,7 +108,7 @@ TEST_F(Extra2ScriptTest, EachAreaStartsTheStageWithItsOwnSheetsAndScenery) {
     EXPECT_EQ(checkpointArea, c.area);
     for (int a = 1; a <= 4; ++a) EXPECT_EQ(areaReached[17][a], a == c.area ? 1 : 0) << a;
     for (const SheetLayout* s : c.sheets) {
-      if (s) EXPECT_EQ(graphSlots[s->slot].loaded, 1) << s->path;
+      if (s) { EXPECT_EQ(graphSlots[s->slot].loaded, 1) << s->path; }
     }
     EXPECT_GT(CountSceneryIn(c.firstScenery, c.lastScenery), 0);
     // The plain far below runs under the first three areas; the boss has the storm.

@@ -179,7 +179,7 @@ TEST_P(StageFlightDeterminismTest, FlightsAndThePlaybackOfTheirRecordAgree) {
   const Flight first = Fly(stretch, 0);
   // The stretch is a real fight: a boss with its parts, or the turning platform with its
   // riders, and plenty around it.
-  if (stretch.stage != 1 || stretch.area != 3) EXPECT_TRUE(first.bossSeen);
+  if (stretch.stage != 1 || stretch.area != 3) { EXPECT_TRUE(first.bossSeen); }
   EXPECT_GT(first.mostEnemies, stretch.mostEnemiesAbove);
   std::vector<signed char> recorded(inputRecord + 33, inputRecord + 33 + kFlightFrames);
 
