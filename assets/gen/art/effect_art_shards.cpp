@@ -226,17 +226,17 @@ void PaintDebris(PixelImage* sheet, int sequence, int material, DebrisShape shap
         if (d < 0.004f) {
           const Vec3 n = turn.Apply(solid.Normal(p));
           const float diffuse = std::max(0.0f, Dot(n, light));
-          const float spec = std::pow(std::max(0.0f, Dot(n, half)), 18.0f);
+          const float specular = std::pow(std::max(0.0f, Dot(n, half)), 18.0f);
           // A little grain so the faces are not flat plastic: scratches on metal, pores on
           // bone, knots on flesh all read as this at the size of a shard.
           const float grain = FractalNoise(p.x * 6.0f + 9.0f, p.y * 6.0f + p.z * 3.0f, 2, seed + 7);
           const float rough = shape == DebrisShape::kLump ? 0.3f : 0.14f;
           const float lit = Clamp01(0.06f + 0.84f * std::pow(diffuse, 1.3f) + rough * (grain - 0.5f));
-          Rgb col = MaterialLight(mat, lit, spec);
+          Rgb col = MaterialLight(mat, lit, specular);
           if (shape == DebrisShape::kLump) {
             // Dark sinew in the folds and bruised veins across the tissue.
             const float vein = 1.0f - Smooth(0.0f, 0.05f, std::fabs(grain - 0.5f));
-            col = Mix(col, MaterialLight(MaterialOf(kSinew), lit * 0.8f, spec), 0.35f + 0.4f * vein);
+            col = Mix(col, MaterialLight(MaterialOf(kSinew), lit * 0.8f, specular), 0.35f + 0.4f * vein);
           } else {
             if (shape == DebrisShape::kShard) {
               // Worn, bright edges between the faces catch the light.

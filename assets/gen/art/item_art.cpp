@@ -168,7 +168,7 @@ void PaintPowerUp(PixelImage* sheet, CellRect c, int f, const UnifontSet& font) 
     // Blinn highlight toward a viewer straight in front.
     const float hx = lx / ln, hy = ly / ln, hz = lz / ln + 1.0f;
     const float hn = std::sqrt(hx * hx + hy * hy + hz * hz);
-    const float spec = std::pow(Clamp01((nx * hx + ny * hy + nzn * hz) / hn), sharp) * shine;
+    const float specular = std::pow(Clamp01((nx * hx + ny * hy + nzn * hz) / hn), sharp) * shine;
     Rgb col = diffuse < 0.5f ? Mix(dark, mid, diffuse * 2.0f) : Mix(mid, light, (diffuse - 0.5f) * 2.0f);
     if (band <= kHalf - 3.0f) {
       // The letter on the lacquer, matt enamel: less of the highlight on it.
@@ -185,7 +185,7 @@ void PaintPowerUp(PixelImage* sheet, CellRect c, int f, const UnifontSet& font) 
     }
     // Toward the limb the body turns away and darkens.
     col = Scaled(col, 0.55f + 0.45f * Smooth(0.0f, 0.6f, nz / kRadius));
-    col = Added(col, Scaled(Rgb{255, 245, 225}, spec));
+    col = Added(col, Scaled(Rgb{255, 245, 225}, specular));
     return Rgba{col, 1.0f};
   }, true);
 }

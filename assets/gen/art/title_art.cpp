@@ -365,7 +365,7 @@ Rgb LogoSurface(LogoPart part, float depth, float bevel, float ox, float oy, flo
   // The light's reflection: a sharp glint where a chamfer faces it.
   const float hx = lx / ll, hy = ly / ll, hz = lz / ll + 1.0f;
   const float hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-  const float spec = std::pow(std::max(0.0f, (nx * hx + ny * hy + nz * hz) / hl), 40.0f);
+  const float specular = std::pow(std::max(0.0f, (nx * hx + ny * hy + nz * hz) / hl), 40.0f);
   Rgb c;
   if (part == kLogoBrassPart) {
     if (!chamfer) {
@@ -383,7 +383,7 @@ Rgb LogoSurface(LogoPart part, float depth, float bevel, float ox, float oy, flo
       c = Ramp({Scaled(kLogoBrassDark, 0.75f), kLogoBrassDark, kLogoBrass, kLogoBrassLight}, t);
       c = Scaled(c, 0.75f + 0.35f * diffuse);
     }
-    return Added(c, Scaled(Rgb{255, 246, 220}, spec * 0.55f));
+    return Added(c, Scaled(Rgb{255, 246, 220}, specular * 0.55f));
   }
   const Rgb boneTop = kLogoBone, boneFoot{190, 176, 150};
   if (!chamfer) {
@@ -393,7 +393,7 @@ Rgb LogoSurface(LogoPart part, float depth, float bevel, float ox, float oy, flo
     const float t = Clamp01(0.5f - 0.5f * (oy * 0.85f + ox * 0.5f));
     c = Ramp({Rgb{78, 68, 60}, Rgb{136, 124, 108}, Rgb{206, 194, 170}, Rgb{255, 250, 236}}, t);
   }
-  return Added(c, Scaled(Rgb{255, 250, 236}, spec * 0.35f));
+  return Added(c, Scaled(Rgb{255, 250, 236}, specular * 0.35f));
 }
 
 void PaintLogo(PixelImage* sheet, CellRect baseCell, CellRect glowCell) {
